@@ -1,0 +1,29 @@
+#pragma once
+
+#include "enemies/enemy_kind.h"
+#include "platform/platform.h"
+
+#include <functional>
+#include <optional>
+
+namespace vantle {
+
+/// One cell where an enemy might appear. Whole lattices are laid at once and cull themselves.
+struct enemy_spawner : object<enemy_spawner> {
+    /// The kind it makes in a combat room or beside a boss; the creator may overwrite it.
+    std::optional<enemy_kind> forced_type;
+};
+
+/// Lays a spawner on every cell of the play area (x 110 to 390, y 10 to 250).
+void lay_spawner_lattice();
+
+/// The same for a boss: each spawner's forced kind is a fresh result of `pick_kind`.
+void lay_spawner_lattice(const std::function<std::optional<enemy_kind>()>& pick_kind);
+
+/// A wave of a combat room: plain walkers and flyers, on rows y 50 to 210.
+void lay_combat_lattice();
+
+/// After the first ending every room's budget gains the exploding kind of its world.
+void add_exploders();
+
+} // namespace vantle
