@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace vantle {
+
+/// The team's logo, the first thing the game shows.
+struct logo : object<logo> {
+    int time = 0;
+};
+
+} // namespace vantle
