@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace vantle {
+
+/// A text in the current language, as UTF-8. Column 1 is the row's main text and column 2 its
+/// second. Beyond the table the text is empty.
+const std::string& get_string_coord(int row, int column);
+
+/// The cell in column `language` + 1, as in a table with one text for each language.
+const std::string& get_string(int row);
+
+} // namespace vantle

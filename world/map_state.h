@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/side.h"
+#include "platform/platform.h"
+
+namespace vantle {
+
+/// The laying out of the current world's map.
+struct map_generation_state {
+    static constexpr int map_center_x = 434;
+    static constexpr int map_center_y = 47;
+
+    bool rooms_created = false;   ///< the map has been seeded
+    bool world_generated = false; ///< the map is complete
+    int world_not_generated_time = 0;
+    int map_size = 18;
+    int map_loops = 1;
+
+    int tails_to_create = 4;
+    int tails_created = 0;
+    int max_boss_rooms = 2;
+    int boss_room_created = 0;
+    int main_boss_rooms_created = 0;
+    int max_upgrade_rooms = 2;
+    int upgrade_room_created = 0;
+    int max_puzzle_room = 1;
+    int puzzle_room_created = 0;
+
+    int rooms_revealed = 0;
+    double map_perc_revealed = 0;
+
+    std::vector<room_id> normal_rooms;
+    std::vector<room_id> puzzle_rooms_list;
+    std::vector<room_id> boss_rooms_list;
+    std::vector<room_id> upgrade_rooms_list;
+    std::vector<int> boss_list; ///< the miniboss kinds still to be met
+};
+
+/// The big map and the way from room to room.
+struct map_travel_state {
+    bool map_toggle = false; ///< the big map is open
+    bool map_was_toggled = false;
+    int map_toggle_call = 0;
+    int map_untoggle_call = 0;
+    int map_reset = 0;
+    int map_input_refresh = 0;
+    int map_press = 0;
+    double map_big_xscale = 0;
+    double map_big_yscale = 0;
+
+    bool player_is_warping = false;
+    int warp_release = 0;
+    std::optional<room_id> warp_room;
+
+    std::optional<side> last_exit_pos;  ///< the side by which the last room was left
+    std::optional<side> last_exit_pred; ///< the side of the door being taken
+};
+
+/// The placing of the current room's side doors.
+struct door_state {
+    per_side<bool> has_exit{{true, true, true, true}};
+    per_side<bool> exit_created;
+    per_side<int> door_tries;
+    per_side<std::vector<int>> door_candidates; ///< places along each side
+    int exit_y_up = -150;
+    int exit_y_down = 150;
+    int exit_x_left = -150;
+    int exit_x_right = 480;
+    int door_qtde = 0;
+    int hub_room_t_add = 0;
+};
+
+} // namespace vantle
