@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace vantle {
+
+/// The side of a cell of the play grid, in pixels.
+inline constexpr double cell_size = 20;
+
+/// Anything that stops movement. On its own it is one loose cell of rubble.
+struct parent_solid : object<parent_solid> {
+    void on_create() override;
+};
+
+/// A block of a room: its position is its top-left corner, its scales are its size in cells.
+struct solid : object<solid, parent_solid> {
+    static constexpr int block_depth = 9;
+
+    int time = 0;
+    /// Which variant of its art the block shows.
+    int cst_imgindex = 0;
+    /// An altar's footing: solid, but the altar is drawn in its place.
+    bool is_altar = false;
+
+    /// How far down the block is drawn while it hovers. Whatever rests on it copies this.
+    int y_sol_offset = 0;
+    /// -1 while it floats up, 1 while it sinks.
+    int y_sold_dir = 1;
+    int y_sol_speed = 1;
+    int y_sol_time = 0;
+
+    void on_create() override;
+    void on_frame() override;
+    void on_draw() override;
+
+private:
+    void hover();
+    void adopt_neighbours_hover();
+    sprite_id art() const;
+};
+
+/// Whether blocks hover here: in the castle hub and in the fifth world.
+bool blocks_hover();
+
+/// The hover of the block that `rider` touches, or `otherwise` if it touches none or blocks do not
+/// hover here.
+int hover_of_block_beside(const instance& rider, int otherwise);
+
+} // namespace vantle
