@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace vantle {
+
+/// One bat of the swarm that covers a room change.
+struct bat_transition : object<bat_transition> {
+    double hsp = 0;
+    double vsp = 0;
+};
+
+/// Where a swarm starts; the bounds are included.
+struct swarm_area {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+/// Makes `bats` bats at random whole positions in the area.
+void release_bats(int bats, swarm_area area);
+
+} // namespace vantle
