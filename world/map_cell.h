@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "core/side.h"
 #include "platform/platform.h"
-#include "world/per_side.h"
 
 namespace vantle {
 
