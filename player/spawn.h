@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace vantle {
+
+/// Makes the hero a few frames after the entry door has moved this marker onto itself.
+struct player_spawn : object<player_spawn> {};
+
+/// Falls until it meets a block and makes the hero there, in rooms reached without a door.
+struct player_dive : object<player_dive> {};
+
+} // namespace vantle
