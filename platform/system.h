@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/maths.h"
+
+#include <string>
+#include <string_view>
+
+namespace vantle {
+
+void log_line(std::string_view line);
+
+/// Two lower-case letters, such as "en".
+std::string system_language();
+/// Hands a web address to the system's browser; an empty one opens nothing.
+void open_link(std::string_view address);
+
+bool window_has_focus();
+point window_size();
+void set_fullscreen(bool on);
+void show_system_pointer(bool shown);
+
+/// Writes the screen as last shown, at the window's size, into the save folder.
+void save_screenshot(std::string_view file_name);
+
+} // namespace vantle
