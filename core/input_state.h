@@ -7,15 +7,11 @@ namespace vantle {
 /// Becomes `joystick` for good once a pad is used or the touch stick is shown.
 enum class control_scheme { mouse, joystick };
 
-/// What the player had a hand on last.
-enum class input_device { mouse_and_keyboard, touch, pad };
-
 inline constexpr int no_gamepad = -4;
 
 /// The devices as the controller polled them this frame.
 struct input_state {
     control_scheme control_type = control_scheme::mouse;
-    input_device device_in_use = input_device::mouse_and_keyboard;
 
     int gamepad_id = 0;      ///< the pad slot in use, or `no_gamepad`
     int gamepad_counter = 0; ///< the slot being scanned
