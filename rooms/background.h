@@ -15,9 +15,8 @@ struct background : object<background> {
         double y = 0;
     };
     struct easter_egg {
-        sprite_id sprite;
-        double x = 0;
-        double y = 0;
+        sprite_id sprite = sprite_id::none;
+        point at;
     };
 
     /// Strung across the fifth world's rooms.

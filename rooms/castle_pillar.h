@@ -10,7 +10,6 @@ struct castle_pillar : object<castle_pillar> {
     bool is_middle = false;
     bool rise = false;
     int rise_time = 0;
-    double start_y = 0;
 
     void on_create() override;
     void on_frame() override;

@@ -7,13 +7,11 @@
 
 namespace vantle {
 
-enum class lift_direction { up, down };
-
 /// A block that moves one cell up or down on every turn, with whoever clings to it.
 struct moving_platform : object<moving_platform, solid> {
     static constexpr int step_timer = 0;
 
-    lift_direction dir = lift_direction::up;
+    side dir = side::up;
     std::array<handle<solid_edges>, 4> edges;
 
     void on_create() override;
@@ -23,17 +21,17 @@ struct moving_platform : object<moving_platform, solid> {
 
 private:
     bool moving() const { return timer[step_timer] > 1; }
-    double stride() const;
+    point stride() const;
     void send_probes();
     void keep_corner_markers();
     void carry_hero();
     void carry_one_enemy();
-    void turn_at(lift_direction end);
+    void turn_at(side end);
 };
 
 /// A platform's unseen probe: it runs up or down the shaft and rests on the last free cell.
 struct mov_endpoint : object<mov_endpoint> {
-    lift_direction dir = lift_direction::up;
+    side dir = side::up;
 
     void on_create() override;
     void on_frame() override;

@@ -16,7 +16,7 @@ struct rng_solid : object<rng_solid> {
 /// An area of random shape that lives for one frame; enemy spawners on it remove themselves.
 struct random_colider : object<random_colider> {
     void on_create() override;
-    void on_timer(int index) override;
+    void on_timer(int number) override;
 };
 
 } // namespace vantle

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/side.h"
 #include "platform/platform.h"
+
+#include <array>
 
 namespace vantle {
 
@@ -24,20 +27,25 @@ struct solid : object<solid, parent_solid> {
 
     /// How far down the block is drawn while it hovers. Whatever rests on it copies this.
     int y_sol_offset = 0;
-    /// -1 while it floats up, 1 while it sinks.
-    int y_sold_dir = 1;
-    int y_sol_speed = 1;
+    side y_sold_dir = side::up;
+    int y_sol_speed = 1; ///< Frames for each pixel.
     int y_sol_time = 0;
 
     void on_create() override;
     void on_frame() override;
     void on_draw() override;
 
+    /// The four cells that touch the block only at a corner.
+    std::array<point, 4> corner_cells() const;
+
 private:
     void hover();
     void adopt_neighbours_hover();
     sprite_id art() const;
 };
+
+/// Lies unseen over every block with a side of four cells or more.
+struct boundaries : object<boundaries> {};
 
 /// Whether blocks hover here: in the castle hub and in the fifth world.
 bool blocks_hover();

@@ -6,10 +6,7 @@ namespace vantle {
 
 /// A slow cloud that crosses the rooms of the second climb.
 struct clouds : object<clouds> {
-    int time = 0;
-    int time_to_fade = 0;
     double hsp = 0;
-    double start_x = 0;
 
     void on_create() override;
     void on_frame() override;
