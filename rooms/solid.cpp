@@ -44,8 +44,7 @@ void solid::on_create() {
     image_speed = 0;
     cst_imgindex = static_cast<int>((x + y) / 10) + game().solid_index_variant;
 
-    if (xscale > 3 || yscale > 3)
-        place<boundaries>({position(), boundaries_depth, xscale, yscale});
+    if (xscale > 3 || yscale > 3) place<boundaries>({position(), boundaries_depth, xscale, yscale});
 
     if (blocks_hover()) y_sol_offset = random_int(-hover_reach, hover_reach);
     y_sol_speed = random_int(39, 48);
