@@ -8,9 +8,22 @@ enum class orb_source { minion, boss, big_boss };
 
 /// An orb of slow charge. Its creator sets `direction`.
 struct ap_orb : object<ap_orb, pickup> {
-    int size = 1; ///< 1 small, 2 big.
-    orb_source created_by = orb_source::minion;
+    static constexpr int small = 1;
+    static constexpr int big = 2;
+
+    int size = small;
+    orb_source created_by = orb_source::minion; ///< A world boss's orbs are always big.
     bool touched = false;
+
+    void on_create() override;
+    void on_frame() override;
+    void on_draw() override;
+
+private:
+    void fade_away();
+    void give_charge();
+    void stretch_away();
+    void fit_sprite();
 };
 
 } // namespace vantle

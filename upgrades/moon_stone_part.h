@@ -10,9 +10,21 @@ struct moon_stone_part : object<moon_stone_part> {
 
     double fly_time_al = 0;              ///< How long it drifts in all.
     handle<instance> destination_object; ///< The HUD unless set; the hero when empty or gone.
+
+    void on_create() override;
+    void on_frame() override;
+
+private:
+    void home();
+
+    double start_speed = 0;
+    double start_direction = 0;
 };
 
-/// Sends the large burst of motes (18, at double size) that marks a reward.
-void send_reward_motes(double x, double y, instance* destination);
+/// A mote bound for the HUD.
+moon_stone_part& make_mote(point at);
+
+/// Sends the burst of large motes that marks a reward.
+void send_reward_motes(point from, instance* destination);
 
 } // namespace vantle

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 namespace vantle {
 
 /// Every upgrade and curse an offer can carry; see catalogue.cpp for what each one is.
-enum class upgrade_key : std::uint8_t {
+enum class upgrade_key {
     heal,
     heal2,
     heal3,
