@@ -8,6 +8,8 @@ namespace vantle {
 struct glass_destroyed : object<glass_destroyed> {
     int time = 0;
     double d_alpha = 1;
+
+    void on_draw() override;
 };
 
 } // namespace vantle

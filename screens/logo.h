@@ -1,5 +1,6 @@
 #pragma once
 
+
 #include "platform/platform.h"
 
 namespace vantle {
@@ -7,6 +8,9 @@ namespace vantle {
 /// The team's logo, the first thing the game shows.
 struct logo : object<logo> {
     int time = 0;
+
+    void on_create() override;
+    void on_frame() override;
 };
 
 } // namespace vantle

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "platform/platform.h"
+
 
 namespace vantle {
 
 /// Draws everything the controller lays over the room, and runs the clocks of those overlays.
 void draw_overlays();
+
+/// Winds back the overlays that play once in a room. The controller calls it at every room start,
+/// before a world's kill count is cleared.
+void reset_overlays();
 
 } // namespace vantle

@@ -1,12 +1,16 @@
 #pragma once
 
+
+#include "screens/touch_target.h"
 #include "platform/platform.h"
 
 namespace vantle {
 
-/// The zone that a finger touches to leave the title or to skip the intro.
-struct touch_to_start : object<touch_to_start> {
-    int on_swipe = 0;
+/// The zone that a finger touches to leave the title. In the intro it offers the skip.
+struct touch_to_start : object<touch_to_start, touch_target> {
+    void on_create() override;
+    void on_frame() override;
+    void on_draw() override;
 };
 
 } // namespace vantle

@@ -1,17 +1,40 @@
 #pragma once
 
+#include <string_view>
+
+#include "screens/touch_target.h"
 #include "platform/platform.h"
 
 namespace vantle {
 
-/// A button of the title screen that opens a web page.
-struct web_link : object<web_link> {
-    int on_swipe = 0;
+/// A button of the title screen that slides to the left edge and opens a web page.
+struct web_link : object<web_link, touch_target> {
+    static constexpr int wait_timer = 0;
+
+    std::string_view address;
     double text_offset = 0;
+
+    void on_frame() override;
+    void on_draw() override;
+
+protected:
+    void set_up(sprite_id picture, std::string_view link, double shortest_wait, bool offered);
+    virtual std::string_view label() const = 0;
 };
 
-struct discord : object<discord, web_link> {};
-struct twitter : object<twitter, web_link> {};
-struct steam : object<steam, web_link> {};
+struct discord : object<discord, web_link> {
+    void on_create() override;
+    std::string_view label() const override;
+};
+
+struct twitter : object<twitter, web_link> {
+    void on_create() override;
+    std::string_view label() const override;
+};
+
+struct steam : object<steam, web_link> {
+    void on_create() override;
+    std::string_view label() const override;
+};
 
 } // namespace vantle

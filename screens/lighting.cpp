@@ -1,0 +1,66 @@
+#include "screens/lighting.h"
+
+
+#include "assets.h"
+#include "core/game_system.h"
+#include "player/player.h"
+
+namespace vantle {
+
+namespace {
+
+/// What the unlit room loses of each colour.
+constexpr colour darkness = rgb(110, 110, 90);
+
+void shine(double size_a, double size_b, point centre, colour core) {
+    const double radius = random_real(std::min(size_a, size_b), std::max(size_a, size_b)) / 2;
+    const point on_surface = centre - camera().position;
+    const surface_target into{game().light};
+    set_blend_mode(blend_mode::subtract);
+    fill_ellipse(rect{-radius, -radius, radius, radius}.moved(on_surface), core, black, 1);
+    set_blend_mode(blend_mode::normal);
+}
+
+} // namespace
+
+void circle_of_light(double max_size, double min_size, point centre) {
+    shine(max_size, min_size, centre, white);
+}
+
+void circle_of_light_blue(double max_size, double min_size, point centre) {
+    shine(max_size, min_size, centre, rgb(0, 0, 255));
+}
+
+void draw_lighting() {
+    for (const auto& closing : all<surface_refresher>())
+        circle_of_light(2 * closing.radius, 2 * closing.radius, closing.position());
+
+    set_blend_mode(blend_mode::subtract);
+    draw_surface(game().light, camera().position);
+    set_blend_mode(blend_mode::normal);
+
+    const surface_target into{game().light};
+    clear_target(darkness);
+}
+
+void surface_refresher::on_frame() {
+    radius -= 20;
+    if (const auto* hero = first<player>()) move_to(hero->position());
+    if (radius <= 0) destroy();
+}
+
+void light_test::on_create() {
+    sprite = spr_light_test;
+    visible = false;
+}
+
+void light_test::on_frame() {
+    constexpr double breath = 0.00008;
+    depth = controller_depth - 1;
+    time = time < 160 ? time + 1 : 0;
+    const bool shrinking = time < 90;
+    set_scale(std::clamp(xscale + (shrinking ? -breath : breath), 0.75, 1.3));
+    angle += shrinking ? 0.001 : -0.001;
+}
+
+} // namespace vantle

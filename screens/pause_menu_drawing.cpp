@@ -1,0 +1,105 @@
+
+#include "assets.h"
+#include "core/game_system.h"
+#include "core/text.h"
+#include "screens/build_settings.h"
+#include "screens/fonts.h"
+#include "screens/inks.h"
+#include "screens/pause_menu.h"
+#include "screens/text_place.h"
+#include "screens/text_rows.h"
+
+namespace vantle {
+
+namespace {
+
+constexpr int texts_shown_after = 25;
+
+std::string fix_time(int number) {
+    return (number <= 9 ? "0" : "") + std::to_string(number);
+}
+
+std::string percent(int level) {
+    return std::to_string(level) + " %";
+}
+
+int exit_label() {
+    if (current_room() == room_title) return text_row::quit;
+    return current_room() == room_HUB_HUB ? text_row::back_to_title : text_row::back_to_castle;
+}
+
+} // namespace
+
+std::string run_clock_text(int frames) {
+    const int seconds = frames / normal_frame_rate;
+    return std::to_string(seconds / 3600) + ":" + fix_time(seconds % 3600 / 60) + ":" +
+           fix_time(seconds % 60) + "." + std::to_string(frames % normal_frame_rate);
+}
+
+void pause_menu::on_draw() {
+    draw_self();
+    set_draw_alpha(1);
+    if (key_pressed(key::f3)) open_link(build_settings::store_address);
+    if (time <= texts_shown_after) return;
+
+    draw_run_clock();
+    if (destroying) return;
+    if (menu_page == pause_page::main)
+        draw_main_page();
+    else
+        draw_options_page();
+    draw_selection();
+}
+
+void pause_menu::draw_row(int row, int label) const {
+    places::menu_row.moved_to({x, y_of_row(row)}).draw(get_string_coord(label, 1));
+}
+
+void pause_menu::draw_setting(int row, int label, std::string_view value) const {
+    // Chinese and Japanese characters fill their whole line.
+    const int gap = wide_language() ? 12 : 10;
+    draw_row(row, label);
+    places::menu_row.moved_to({x, y_of_row(row) + gap}).draw(value, ink::gold);
+}
+
+// A page builds up row by row after it is turned.
+
+void pause_menu::draw_main_page() const {
+    if (swap_time > 4) draw_row(resume_row, text_row::resume);
+    if (swap_time > 5) draw_row(options_row, text_row::options);
+    if (swap_time > 6) draw_row(exit_row, exit_label());
+    if (image > 5) places::menu_row.moved_to({x, y + 167}).draw("F3 - ADD TO WISHLIST");
+}
+
+void pause_menu::draw_options_page() const {
+    const auto& g = game();
+    if (swap_time > 5) draw_row(back_row, text_row::back);
+    if (swap_time > 6) draw_setting(effects_row, text_row::effects_volume, percent(g.sfx_level));
+    if (swap_time > 7)
+        draw_setting(language_row, text_row::language, get_string_coord(text_row::language_name, 1));
+    if (swap_time > 8)
+        draw_setting(shake_row, text_row::screen_shake,
+                     get_string_coord(g.screenshake ? text_row::on : text_row::off, 1));
+    if (swap_time > 10) draw_setting(music_row, text_row::music_volume, percent(g.msc_level));
+}
+
+/// A finger needs no mark, but with keys or a pad the exit would otherwise be chosen blind.
+void pause_menu::draw_selection() const {
+    const auto device = last_input_device();
+    if (device != input_device::keyboard && device != input_device::pad) return;
+    const bool on_page = menu_page == pause_page::options
+                             ? selected_row != no_row
+                             : in_range(selected_row, resume_row, exit_row);
+    if (!on_page) return;
+    for (const int side : {-1, 1})
+        draw_sprite(spr_menu_selection, 0, {x + side * 80, y_of_row(selected_row) + 6},
+                    {.xscale = -1.0 * side});
+}
+
+void pause_menu::draw_run_clock() const {
+    const room_id room = current_room();
+    if (room == room_base || room == room_title || room == room_HUB_HUB) return;
+    places::menu_row.moved_to({x, y + 100}).draw(run_clock_text(game().this_run_time), ink::gold);
+}
+
+} // namespace vantle
