@@ -4,9 +4,9 @@
 #include "core/text.h"
 #include "screens/inks.h"
 #include "screens/layout.h"
+#include "screens/overlay_steps.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
-#include "screens/overlay_steps.h"
 
 namespace vantle {
 
@@ -29,10 +29,9 @@ void draw_meeting_names(biome_title_state& title, std::string_view name) {
     ease(title.presa_abatida_y_up, goal.y, 0.05);
     ease(title.presa_abatida_y_down, goal.y, 0.05);
 
-    for (const point at : {point{title.presa_abatida_x_left, goal.y},
-                           point{title.presa_abatida_x_right, goal.y},
-                           point{goal.x, title.presa_abatida_y_up},
-                           point{goal.x, title.presa_abatida_y_down}}) {
+    for (const point at :
+         {point{title.presa_abatida_x_left, goal.y}, point{title.presa_abatida_x_right, goal.y},
+          point{goal.x, title.presa_abatida_y_up}, point{goal.x, title.presa_abatida_y_down}}) {
         // Rounded, so that copies closing in from both sides end on the same pixel.
         places::biome_name.moved_to({rounded(at.x), rounded(at.y)})
             .draw(name, ink::gold, title.presa_abatida_rec_alpha);

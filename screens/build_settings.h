@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-
 namespace vantle {
 
 /// What differs between the places the game is published in.

@@ -2,14 +2,14 @@
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/text.h"
-#include "screens/inks.h"
-#include "screens/layout.h"
-#include "screens/text_place.h"
-#include "screens/text_rows.h"
-#include "screens/overlay_steps.h"
 #include "enemies/bullet.h"
 #include "enemies/enemy.h"
 #include "player/death.h"
+#include "screens/inks.h"
+#include "screens/layout.h"
+#include "screens/overlay_steps.h"
+#include "screens/text_place.h"
+#include "screens/text_rows.h"
 
 namespace vantle {
 

@@ -1,16 +1,15 @@
 #include "screens/ending.h"
 
-
 #include "assets.h"
+#include "bosses/boss_effects.h"
+#include "core/achievements.h"
 #include "core/game_system.h"
 #include "core/text.h"
 #include "screens/inks.h"
 #include "screens/layout.h"
+#include "screens/screenshake.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
-#include "screens/screenshake.h"
-#include "core/achievements.h"
-#include "bosses/boss_effects.h"
 #include "world/bat_transition.h"
 
 namespace vantle {

@@ -1,16 +1,16 @@
 
 #include "assets.h"
-#include "core/game_system.h"
-#include "core/text.h"
-#include "screens/inks.h"
-#include "screens/layout.h"
-#include "screens/text_place.h"
-#include "screens/text_rows.h"
-#include "screens/overlay_steps.h"
-#include "screens/ending.h"
 #include "bosses/big_boss.h"
 #include "bosses/big_boss_death.h"
+#include "core/game_system.h"
+#include "core/text.h"
 #include "player/touch_stick.h"
+#include "screens/ending.h"
+#include "screens/inks.h"
+#include "screens/layout.h"
+#include "screens/overlay_steps.h"
+#include "screens/text_place.h"
+#include "screens/text_rows.h"
 #include "upgrades/upgrade_reset.h"
 
 namespace vantle {
@@ -58,7 +58,8 @@ void draw_closing_screen() {
     fill_rect(whole_room, ink::dusk, g.ending_screen_alpha);
     if (g.ending_screen_alpha <= 0.95) return;
 
-    const int outlook = g.bad_ending ? text_row::true_ending_outlook : text_row::first_ending_outlook;
+    const int outlook =
+        g.bad_ending ? text_row::true_ending_outlook : text_row::first_ending_outlook;
     places::ending_thanks.draw(get_string_coord(text_row::ending_thanks, 1));
     places::ending_outlook.draw(get_string_coord(outlook, 1), ink::gold);
     if (!dismissed()) return;

@@ -3,14 +3,14 @@
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/text.h"
+#include "player/player_hook.h"
+#include "screens/fonts.h"
 #include "screens/inks.h"
 #include "screens/layout.h"
+#include "screens/overlay_steps.h"
+#include "screens/speakers.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
-#include "screens/overlay_steps.h"
-#include "screens/fonts.h"
-#include "screens/speakers.h"
-#include "player/player_hook.h"
 
 namespace vantle {
 
@@ -47,7 +47,8 @@ void turn_page_when_due(dialogue_state& talk) {
 void draw_box(dialogue_state& talk) {
     const double extra = wide_language() ? 35 : 0;
     // Half a pixel a character is too little for a short line, so the text's own height is a floor.
-    const double needed = places::dialogue.bounds(line_of(talk.final_boss_dialog_page)).height() + 2;
+    const double needed =
+        places::dialogue.bounds(line_of(talk.final_boss_dialog_page)).height() + 2;
     const double target = std::max(talk.f_text_lenght / 30.0 * 15, needed - extra);
     if (is_below(talk.f_textbox_height, target)) ease(talk.f_textbox_height, target, 0.2);
 

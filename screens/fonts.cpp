@@ -1,6 +1,5 @@
 #include "screens/fonts.h"
 
-
 #include "assets.h"
 #include "core/game_system.h"
 

@@ -1,12 +1,12 @@
 #include <array>
 
 #include "assets.h"
+#include "bosses/big_boss.h"
 #include "core/game_system.h"
 #include "core/text.h"
+#include "screens/overlay_steps.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
-#include "screens/overlay_steps.h"
-#include "bosses/big_boss.h"
 
 namespace vantle {
 

@@ -1,7 +1,5 @@
 #include "screens/glass_destroyed.h"
 
-
-
 namespace vantle {
 
 void glass_destroyed::on_draw() {

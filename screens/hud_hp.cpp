@@ -4,11 +4,11 @@
 
 #include "assets.h"
 #include "core/game_system.h"
+#include "player/death.h"
+#include "player/player.h"
 #include "screens/inks.h"
 #include "screens/layout.h"
 #include "screens/text_place.h"
-#include "player/death.h"
-#include "player/player.h"
 #include "world/bat_transition.h"
 
 namespace vantle {

@@ -4,9 +4,9 @@
 #include "core/text.h"
 #include "screens/inks.h"
 #include "screens/layout.h"
+#include "screens/overlay_steps.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
-#include "screens/overlay_steps.h"
 
 namespace vantle {
 
@@ -25,7 +25,8 @@ void turn_page_when_due(intro_state& intro) {
 
 void type_page(const game_system& g) {
     const int intro_column = g.bad_ending ? 2 : 1;
-    const auto& text = get_string_coord(text_row::first_intro_page + g.intro_page - 1, intro_column);
+    const auto& text =
+        get_string_coord(text_row::first_intro_page + g.intro_page - 1, intro_column);
     const double clock = g.intro_text_timer;
     places::intro_page.type(text, rounded(clock), g.bad_ending ? ink::red : ink::gold);
 

@@ -1,14 +1,14 @@
 
 #include "assets.h"
+#include "core/button_prompts.h"
 #include "core/game_system.h"
 #include "core/text.h"
-#include "core/button_prompts.h"
+#include "player/touch_stick.h"
 #include "screens/inks.h"
 #include "screens/layout.h"
+#include "screens/overlay_steps.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
-#include "screens/overlay_steps.h"
-#include "player/touch_stick.h"
 #include "world/map_player.h"
 
 namespace vantle {

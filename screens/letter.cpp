@@ -7,10 +7,10 @@
 #include "core/text.h"
 #include "screens/inks.h"
 #include "screens/layout.h"
-#include "screens/text_place.h"
-#include "screens/text_rows.h"
 #include "screens/pause_menu.h"
 #include "screens/screenshake.h"
+#include "screens/text_place.h"
+#include "screens/text_rows.h"
 #include "screens/touch_to_start.h"
 #include "world/bat_transition.h"
 
@@ -23,8 +23,12 @@ struct title_letter {
     double end_x;
 };
 
-constexpr std::array<title_letter, 6> title{{{spr_letter_v, 97}, {spr_letter_a, 121},
-    {spr_letter_n, 177}, {spr_letter_t, 245}, {spr_letter_l, 302}, {spr_letter_e, 364}}};
+constexpr std::array<title_letter, 6> title{{{spr_letter_v, 97},
+                                             {spr_letter_a, 121},
+                                             {spr_letter_n, 177},
+                                             {spr_letter_t, 245},
+                                             {spr_letter_l, 302},
+                                             {spr_letter_e, 364}}};
 
 constexpr std::string_view credit = "© 2026 the Vantle team";
 constexpr double line_y = 105;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/platform.h"
 
 namespace vantle {
@@ -26,7 +25,8 @@ struct letter : object<letter> {
     double ytransitiondraw = room_height;
     handle<touch_to_start> start_bt;
 
-    /// Makes this the title's letter number `place`, 0 to 5: its picture and where it comes to rest.
+    /// Makes this the title's letter number `place`, 0 to 5: its picture and where it comes to
+    /// rest.
     void spell(int place);
 
     void on_create() override;

@@ -1,6 +1,5 @@
 #include "screens/lighting.h"
 
-
 #include "assets.h"
 #include "core/game_system.h"
 #include "player/player.h"

@@ -1,10 +1,9 @@
 #include "screens/menu.h"
 
-
 #include "assets.h"
 #include "core/game_system.h"
-#include "screens/pause_menu.h"
 #include "player/touch_stick.h"
+#include "screens/pause_menu.h"
 
 namespace vantle {
 

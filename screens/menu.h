@@ -1,8 +1,7 @@
 #pragma once
 
-
-#include "screens/touch_target.h"
 #include "platform/platform.h"
+#include "screens/touch_target.h"
 
 namespace vantle {
 

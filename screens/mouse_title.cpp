@@ -1,6 +1,5 @@
 #include "screens/mouse_title.h"
 
-
 #include "assets.h"
 #include "core/game_system.h"
 #include "screens/build_settings.h"

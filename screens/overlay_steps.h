@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace vantle {
 
 // The steps of `draw_overlays`. Each tests for itself whether it has anything to show.

@@ -1,6 +1,5 @@
 #include "screens/overlays.h"
 
-
 #include "assets.h"
 #include "core/game_system.h"
 #include "screens/lighting.h"
@@ -41,8 +40,8 @@ void reset_overlays() {
     g.hub_hub_radius = 0;
 
     // The map tutorial alone carries on from room to room.
-    static_cast<popup_state&>(g) = {.map_tut_text_timer = g.map_tut_text_timer,
-                                    .puzzle_text = {}, .puzzle_description = {}};
+    static_cast<popup_state&>(g) = {
+        .map_tut_text_timer = g.map_tut_text_timer, .puzzle_text = {}, .puzzle_description = {}};
     if (g.enemies_defeated_world == 0) static_cast<biome_title_state&>(g) = {};
     if (current_room() == room_intro_intro) {
         g.intro_page = 0;

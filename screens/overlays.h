@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace vantle {
 
 /// Draws everything the controller lays over the room, and runs the clocks of those overlays.

@@ -5,9 +5,9 @@
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/save.h"
-#include "screens/layout.h"
 #include "player/player_exit_anim.h"
 #include "player/touch_stick.h"
+#include "screens/layout.h"
 
 namespace vantle {
 

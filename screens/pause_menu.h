@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/input.h"
-#include "screens/touch_target.h"
 #include "platform/platform.h"
+#include "screens/touch_target.h"
 
 namespace vantle {
 

@@ -76,7 +76,8 @@ void pause_menu::draw_options_page() const {
     if (swap_time > 5) draw_row(back_row, text_row::back);
     if (swap_time > 6) draw_setting(effects_row, text_row::effects_volume, percent(g.sfx_level));
     if (swap_time > 7)
-        draw_setting(language_row, text_row::language, get_string_coord(text_row::language_name, 1));
+        draw_setting(language_row, text_row::language,
+                     get_string_coord(text_row::language_name, 1));
     if (swap_time > 8)
         draw_setting(shake_row, text_row::screen_shake,
                      get_string_coord(g.screenshake ? text_row::on : text_row::off, 1));

@@ -1,22 +1,22 @@
 #include <array>
 
 #include "assets.h"
-#include "core/game_system.h"
-#include "core/text.h"
-#include "screens/inks.h"
-#include "screens/layout.h"
-#include "screens/text_place.h"
-#include "screens/text_rows.h"
-#include "screens/overlay_steps.h"
-#include "screens/lighting.h"
 #include "bosses/boss_object.h"
 #include "core/button_prompts.h"
+#include "core/game_system.h"
+#include "core/text.h"
 #include "enemies/bullet.h"
 #include "enemies/enemy_parent.h"
 #include "player/player.h"
 #include "player/player_hook.h"
 #include "player/touch_buttons.h"
 #include "player/tutorial_orb.h"
+#include "screens/inks.h"
+#include "screens/layout.h"
+#include "screens/lighting.h"
+#include "screens/overlay_steps.h"
+#include "screens/text_place.h"
+#include "screens/text_rows.h"
 #include "upgrades/upgrade_get.h"
 #include "world/combat_trigger.h"
 #include "world/map_mobile.h"
@@ -31,8 +31,8 @@ constexpr double ended = 900;
 constexpr double box_alpha = 0.75;
 
 struct pace {
-    double step;          ///< added to the clock every frame
-    double skippable_at;  ///< above this a jump ends the popup
+    double step;         ///< added to the clock every frame
+    double skippable_at; ///< above this a jump ends the popup
     double shown_from;
     double shown_until;
     double typed_from;

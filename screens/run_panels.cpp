@@ -3,11 +3,11 @@
 
 #include "assets.h"
 #include "core/game_system.h"
-#include "screens/text_place.h"
+#include "player/player.h"
 #include "screens/overlay_steps.h"
 #include "screens/pause_menu.h"
+#include "screens/text_place.h"
 #include "screens/upgrade_icon.h"
-#include "player/player.h"
 
 namespace vantle {
 
@@ -33,7 +33,8 @@ void draw_shard_row(const shard_row& row, int icon, point at) {
     const lifetime_progress& progress = game();
     const int level = progress.*row.collected / progress.shards_per_bonus;
     draw_sprite(spr_meta_upgrade_ico, icon, at);
-    text_place{font_upgrade, at + point{32, 0}}.draw(std::to_string(progress.*row.waiting) + " / 3");
+    text_place{font_upgrade, at + point{32, 0}}.draw(std::to_string(progress.*row.waiting) +
+                                                     " / 3");
     text_place{font_hud, at + point{0, 10}}.draw(
         "LVL. " + (level >= row.highest_level ? "MAX" : std::to_string(level)));
 }

@@ -1,6 +1,5 @@
 #include "screens/screenshake.h"
 
-
 #include "core/game_system.h"
 
 namespace vantle {
@@ -27,7 +26,8 @@ void screenshake::on_frame() {
         destroy();
         return;
     }
-    if (time > 1) game().camera_angle = origin_angle + random_real(-angle_variation, angle_variation);
+    if (time > 1)
+        game().camera_angle = origin_angle + random_real(-angle_variation, angle_variation);
     ++time;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/platform.h"
 
 namespace vantle {

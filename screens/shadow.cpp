@@ -1,7 +1,5 @@
 #include "screens/shadow.h"
 
-
-
 namespace vantle {
 
 namespace {

@@ -7,12 +7,12 @@
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/text.h"
+#include "player/death.h"
 #include "screens/inks.h"
 #include "screens/layout.h"
+#include "screens/shadow.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
-#include "screens/shadow.h"
-#include "player/death.h"
 
 namespace vantle {
 
@@ -51,7 +51,8 @@ void credits_renderer::on_draw() {
     int row = text_row::credits_heading;
     write(visible_area.top, get_string_coord(row, 1), ink::amber);
     for (const int top : {35, 75, 115, 155, 205}) write(top, get_string_coord(++row, 1), white);
-    for (const int top : {50, 90, 130, 170, 185, 225, 240}) write(top, "the Vantle team", ink::amber);
+    for (const int top : {50, 90, 130, 170, 185, 225, 240})
+        write(top, "the Vantle team", ink::amber);
 }
 
 void pixel_perfect::on_create() {
@@ -60,8 +61,9 @@ void pixel_perfect::on_create() {
 
 void pixel_perfect::on_draw_gui() {
     const surface& room = room_surface();
-    draw_surface(room, {}, {.xscale = static_cast<double>(screen_width) / room.width,
-                            .yscale = static_cast<double>(screen_height) / room.height});
+    draw_surface(room, {},
+                 {.xscale = static_cast<double>(screen_width) / room.width,
+                  .yscale = static_cast<double>(screen_height) / room.height});
 }
 
 void story::on_create() {

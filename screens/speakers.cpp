@@ -1,6 +1,5 @@
 #include "screens/speakers.h"
 
-
 #include "core/game_system.h"
 
 namespace vantle {

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace vantle {
 
 /// Rows of the text table that the screens show.

@@ -1,6 +1,5 @@
 #include "screens/touch_target.h"
 
-
 #include "player/touch_stick.h"
 
 namespace vantle {

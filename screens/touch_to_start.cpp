@@ -1,13 +1,12 @@
 #include "screens/touch_to_start.h"
 
-
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/text.h"
+#include "player/touch_stick.h"
 #include "screens/layout.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
-#include "player/touch_stick.h"
 
 namespace vantle {
 

@@ -1,15 +1,14 @@
 #include "screens/upgrade_icon.h"
 
-
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/text.h"
+#include "player/mouse.h"
+#include "player/touch_stick.h"
 #include "screens/fonts.h"
 #include "screens/layout.h"
 #include "screens/pause_menu.h"
 #include "screens/text_place.h"
-#include "player/mouse.h"
-#include "player/touch_stick.h"
 
 namespace vantle {
 
@@ -46,7 +45,8 @@ void upgrade_icon::on_draw() {
 }
 
 bool upgrade_icon::hovered() const {
-    return overlapping<mouse>() || overlapping<swipe_parent>() || overlapping<upgrade_ico_joystick>();
+    return overlapping<mouse>() || overlapping<swipe_parent>() ||
+           overlapping<upgrade_ico_joystick>();
 }
 
 void upgrade_icon::describe(std::string_view text) {
@@ -64,9 +64,9 @@ void upgrade_icon::describe_in_wide_letters(std::string_view text) const {
     const point corner{upgrade_strip::x_of(0), written.top - 3};
     const point size = point{written.right + 8, written.bottom + 3} - corner;
     const auto& backing = info(spr_description_wide_bg);
-    draw_sprite(spr_description_wide_bg, 0, corner,
-                {.xscale = size.x / backing.width, .yscale = size.y / backing.height,
-                 .alpha = opacity});
+    draw_sprite(
+        spr_description_wide_bg, 0, corner,
+        {.xscale = size.x / backing.width, .yscale = size.y / backing.height, .alpha = opacity});
 
     const point bend{corner.x, y - 14};
     fill_rect(pixel_span(x - 2, y - 16, x + 2, y - 12), white, opacity);

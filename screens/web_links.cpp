@@ -1,6 +1,5 @@
 #include "screens/web_links.h"
 
-
 #include "assets.h"
 #include "core/text.h"
 #include "screens/build_settings.h"
@@ -17,7 +16,8 @@ constexpr double label_distance = 38;
 
 } // namespace
 
-void web_link::set_up(sprite_id picture, std::string_view link, double shortest_wait, bool offered) {
+void web_link::set_up(sprite_id picture, std::string_view link, double shortest_wait,
+                      bool offered) {
     sprite = picture;
     address = link;
     timer[wait_timer] = random_real(shortest_wait, shortest_wait + 50);

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "screens/touch_target.h"
 #include "platform/platform.h"
+#include "screens/touch_target.h"
 
 namespace vantle {
 
