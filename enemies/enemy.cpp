@@ -130,8 +130,8 @@ void enemy::take_kind_from_seed() {
 
 bool enemy::inside_first_tile_of_block() const {
     const auto* block = overlapping<parent_solid>();
-    return block && point{rounded(x), rounded(y)} ==
-                        block->position() + point{cell_size / 2, cell_size / 2};
+    return block &&
+           point{rounded(x), rounded(y)} == block->position() + point{cell_size / 2, cell_size / 2};
 }
 
 void enemy::raise_shield_when_due() {

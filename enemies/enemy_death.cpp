@@ -140,13 +140,13 @@ void enemy::drop_health() const {
 
 void enemy::drop_orbs() const {
     const auto& run = game();
-    const bool last_world = run.world == 4;
-    const bool lucky = create_orb == 1 || (last_world && create_orb == 0);
+    const bool in_last_world = run.world == last_world;
+    const bool lucky = create_orb == 1 || (in_last_world && create_orb == 0);
     if (!run.slow_enabled || !lucky) return;
     for (int made = 0; made < (run.combo_counter + 1) / 3; ++made) {
         auto& orb = create<ap_orb>(position(), depth + 1);
-        orb.direction =
-            last_world || is_surface_angle(angle) ? normal_angle(angle + 90) : random_int(0, 360);
+        orb.direction = in_last_world || is_surface_angle(angle) ? normal_angle(angle + 90)
+                                                                 : random_int(0, 360);
     }
 }
 

@@ -97,8 +97,8 @@ void enemy::face_as_flyer(const player& hero) {
     const kind_traits& row = traits();
     const int facing = x < hero.x ? 1 : -1;
     // These two keep watching the hero even while frozen.
-    const bool always_mirrors = enemy_type == enemy_kind::small_fly ||
-                                (enemy_type == enemy_kind::sniper_line && !dying());
+    const bool always_mirrors =
+        enemy_type == enemy_kind::small_fly || (enemy_type == enemy_kind::sniper_line && !dying());
     if (always_mirrors || (row.mirrors_to_hero && !slow)) xscale = facing;
     if (row.rolls_to_hero) {
         if (!slow) yscale = facing;

@@ -24,17 +24,17 @@ inline bool is_surface_angle(double angle) {
            angle == on_left_wall;
 }
 
-inline bool is_level(double surface) {
-    return surface == on_floor || surface == on_ceiling;
+inline bool is_level(double surface_angle) {
+    return surface_angle == on_floor || surface_angle == on_ceiling;
 }
 
-inline point away_from_surface(double surface, double length) {
-    return along(surface + 90, length);
+inline point away_from_surface(double surface_angle, double length) {
+    return along(surface_angle + 90, length);
 }
 
-/// 1 when `offset` leads to the right of something standing on `surface`, -1 to its left, else 0.
-inline int side_along_surface(double surface, point offset) {
-    const point ahead = along(surface);
+/// 1 when `offset` leads to the right of something standing on the surface, -1 to its left, else 0.
+inline int side_along_surface(double surface_angle, point offset) {
+    const point ahead = along(surface_angle);
     return sign(offset.x * ahead.x + offset.y * ahead.y);
 }
 

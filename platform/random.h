@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/maths.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -20,6 +22,11 @@ double random_real(double low, double high);
 
 inline bool one_in(int cases) {
     return random_int(1, cases) == 1;
+}
+
+/// Whole pixels, up to `reach` either way on each axis.
+inline point random_offset(int reach) {
+    return {random_int(-reach, reach), random_int(-reach, reach)};
 }
 
 /// One entry of a list that is not empty.
