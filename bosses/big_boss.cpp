@@ -131,7 +131,8 @@ void big_boss_spawnpoint::on_frame() {
         create<player_speaker_render>(position(), depth);
         anchors_made = true;
     }
-    // A hero who left the last room to the right comes in on the left, far from a boss on the right.
+    // A hero who left the last room to the right comes in on the left, far from a boss on the
+    // right.
     if (!side || side != game().last_exit_pos) return;
     if (game().room_time >= frames_held_on_spawn_point) return;
     for (auto& owner : all<big_boss>()) owner.move_to(position());

@@ -28,7 +28,7 @@ void big_boss::move_shadow(const player& hero) {
 void big_boss::on_draw() {
     const bool blinked_on = vulnerable() || iturn_time % blink_period == 0;
     if (time < intro_length) draw_surge();
-    if (!moving && exists<player>()) draw_boss_shadow(*this, image, shadow_point);
+    if (!moving && exists<player>()) draw_boss_shadow(*this, image, shadow_point.x, shadow_point.y);
     if (time > intro_length && blinked_on) draw_sprite(sprite, image, position() + shake, style());
     trail_afterimages();
     if (warns_of_attack())

@@ -41,7 +41,8 @@ point wall_start(side heading) {
 }
 
 void open_safe_lane(bool horizontal, double depth) {
-    const point at = horizontal ? point{40, random_line(40, 240)} : point{random_line(100, 240), 170};
+    const point at =
+        horizontal ? point{40, random_line(40, 240)} : point{random_line(100, 240), 170};
     auto& lane = create<bullet_not_spawn>(at, depth);
     lane.horizontal = horizontal;
     (horizontal ? lane.xscale : lane.yscale) = lane_stretch;

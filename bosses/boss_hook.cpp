@@ -129,9 +129,9 @@ bool boss_hook_next::lines_up_with(const big_boss& owner) const {
 // On the far side of the surface that a settled boss stands on.
 bool boss_hook_next::lies_behind(const big_boss& owner) const {
     if (owner.idle_time <= 30 || !owner.land_direction) return false;
-    const side surface = *owner.land_direction;
-    if ((x - owner.x) * step_x(surface) + (y - owner.y) * step_y(surface) > 0) return true;
-    return step_x(surface) != 0 && solid_at[side::up] && y > owner.y;
+    const side ground = *owner.land_direction;
+    if ((x - owner.x) * step_x(ground) + (y - owner.y) * step_y(ground) > 0) return true;
+    return step_x(ground) != 0 && solid_at[side::up] && y > owner.y;
 }
 
 bool boss_hook_next::survives_thinning(const big_boss& owner) {

@@ -99,7 +99,7 @@ bool boss_parent::feel_returning_sword(const player& hero) {
 
 void boss_parent::feel_retribution(bool can_be_burnt) {
     const auto* ring = can_be_burnt ? overlapping<retribution_bubble>() : nullptr;
-    if (ring && retribution_damage == 0) scatter_debris(ring->position(), angle);
+    if (ring && retribution_damage == 0) scatter_debris(ring->x, ring->y, angle);
     retribution_damage = ring ? retribution_damage + 1 : 0;
 }
 

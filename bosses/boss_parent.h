@@ -16,7 +16,8 @@ struct knife;
 struct player;
 
 /// A count for each thing that can hurt a boss. Contact raises it, it sinks again afterwards, and
-/// the hit lands as it passes an exact value, which is why a thrown sword's hit comes a moment late.
+/// the hit lands as it passes an exact value, which is why a thrown sword's hit comes a moment
+/// late.
 struct damage_counts {
     int take_damage = 0; ///< The hero's dash.
     int knife_damage = 0;

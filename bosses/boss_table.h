@@ -28,9 +28,9 @@ struct boss_traits {
     boss_behavior behavior;
     int max_turns; ///< At full health.
     int max_hook_distance;
-    int bullets;                 ///< At full health...
-    double bullets_per_point;    ///< ...and how many more for each point lost.
-    int invulnerable_turns = 4;  ///< After a hit.
+    int bullets;                ///< At full health...
+    double bullets_per_point;   ///< ...and how many more for each point lost.
+    int invulnerable_turns = 4; ///< After a hit.
     int enemies_to_spawn;
     std::span<const enemy_kind> enemy_types;
     sprite_id idle_sprite;

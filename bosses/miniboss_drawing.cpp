@@ -36,7 +36,7 @@ bool boss_object::blinked_on() const {
 
 void boss_object::on_draw() {
     if (!traits) return;
-    if (exists<player>()) draw_boss_shadow(*this, body_image(), shadow_point);
+    if (exists<player>()) draw_boss_shadow(*this, body_image(), shadow_point.x, shadow_point.y);
     if (vulnerable())
         draw_body(shake, body_image(), style());
     else if (blinked_on() && !slow)

@@ -33,17 +33,17 @@ void lay_grid(boss_object& owner, grid_lines columns, grid_lines rows) {
 }
 
 /// Lays the points from the miniboss inward, away from the corner that it is in.
-void cornered_movement(boss_object& owner, corner_name corner) {
+void cornered_movement(boss_object& owner, corner away_from) {
     const int reach = owner.traits->moves.teleport_distance;
     const int step = owner.traits->moves.move_grid_size;
     const grid_lines leftward{0, -reach + step, -step};
     const grid_lines upward{0, -reach, -step};
     const grid_lines downward{0, reach, step};
-    switch (corner) {
-    case corner_name::down_left: return lay_grid(owner, {0, reach + step, step}, upward);
-    case corner_name::down_right: return lay_grid(owner, leftward, upward);
-    case corner_name::up_right: return lay_grid(owner, leftward, downward);
-    case corner_name::up_left: return lay_grid(owner, {0, reach - step, step}, downward);
+    switch (away_from) {
+    case corner::down_left: return lay_grid(owner, {0, reach + step, step}, upward);
+    case corner::down_right: return lay_grid(owner, leftward, upward);
+    case corner::up_right: return lay_grid(owner, leftward, downward);
+    case corner::up_left: return lay_grid(owner, {0, reach - step, step}, downward);
     }
 }
 

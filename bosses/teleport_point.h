@@ -26,11 +26,11 @@ private:
     void yield_to_nearer(boss_object& owner);
 };
 
-enum class corner_name { up_left, up_right, down_left, down_right };
+enum class corner { up_left, up_right, down_left, down_right };
 
 /// A zone in a corner of a miniboss room. A miniboss in it looks for its next place inward.
 struct room_corner : object<room_corner> {
-    std::optional<corner_name> corner;
+    std::optional<vantle::corner> corner;
 
     void on_create() override;
 };

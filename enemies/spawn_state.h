@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bosses/boss_identity.h"
+
 #include <vector>
 
 namespace vantle {
@@ -21,7 +23,7 @@ struct spawn_state {
     int combat_enemies_to_create = 7;
     int max_combat_room_enemies = 0;
 
-    int boss_existing = 0; ///< the world boss met last, 1 to 4
+    boss_identity boss_existing = boss_identity::gardener; ///< the world boss met last
 
     bool infinite_room = false; ///< the room refills itself with enemies
     int infinite_room_time = 0;
