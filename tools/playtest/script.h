@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tools/playtest/headless_game.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace vantle {
+
+/// Plays the lines of a script (see docs/playtest.md); `state` lines print to `out`. A faulty line
+/// is a `fatal_error` that names `origin` and the line, raised before anything is played.
+void play_script(headless_game& session, std::string_view script, std::string_view origin,
+                 std::ostream& out);
+
+/// The game's state as one line of JSON.
+std::string state_line();
+
+/// The verb `script`; "-" reads standard input.
+int run_script(const run_options& options, const std::string& file);
+
+} // namespace vantle
