@@ -3,7 +3,7 @@
 import re
 from pathlib import Path
 
-from common import BakeError, write_if_changed
+from common import BakeError, write_if_changed, write_lines
 from room_source import read_room
 
 KIND = re.compile(r"^struct (\w+)(?: final)? : object<", re.MULTILINE)
@@ -22,7 +22,7 @@ def bake(data_dir: Path, assets_dir: Path, generated_dir: Path):
             if thing.kind not in headers:
                 raise thing.line.error(f"there is no kind of object '{thing.kind}'")
             recipes.setdefault(thing.recipe, thing)
-        write_if_changed(assets_dir / "rooms" / f"{name}.txt", _baked_room(room))
+        write_lines(assets_dir / "rooms" / f"{name}.txt", _baked_room(room).splitlines())
     write_if_changed(generated_dir / "recipes.cpp", _recipes_source(recipes, headers))
 
 
