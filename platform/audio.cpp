@@ -29,8 +29,9 @@ struct ramp {
     void advance(double seconds) {
         if (value == target) return;
         const double step = rate * seconds;
-        value = at_most(std::abs(target - value), step) ? target
-                                                        : value + std::copysign(step, target - value);
+        value = at_most(std::abs(target - value), step)
+                    ? target
+                    : value + std::copysign(step, target - value);
     }
 };
 
@@ -93,7 +94,8 @@ void detail::advance_audio(double seconds) {
         if (each.looping && each.position >= sound.about.seconds)
             each.position = std::fmod(each.position, sound.about.seconds);
     }
-    std::erase_if(voices, [](const voice& each) { return each.position >= info(each.sound).seconds; });
+    std::erase_if(voices,
+                  [](const voice& each) { return each.position >= info(each.sound).seconds; });
 }
 
 bool detail::finish_audio_loads() {

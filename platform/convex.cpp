@@ -80,7 +80,8 @@ double distance(const convex& shape, point to) {
     double least = std::numeric_limits<double>::max();
     for (int i = 0; i < shape.count; ++i) {
         const point edge = edge_of(shape, i);
-        const double reach = dot(to - shape.corners[i], edge) / std::max(dot(edge, edge), tolerance);
+        const double reach =
+            dot(to - shape.corners[i], edge) / std::max(dot(edge, edge), tolerance);
         const point foot = shape.corners[i] + edge * std::clamp(reach, 0.0, 1.0);
         least = std::min(least, vantle::distance(foot, to));
     }

@@ -114,12 +114,12 @@ void replace_file_in_background(fs::path file, std::string bytes) {
         replace_now(file, bytes);
         return;
     }
-    last_write = std::async(std::launch::async, [before = std::move(last_write),
-                                                 file = std::move(file),
-                                                 bytes = std::move(bytes)]() mutable {
-        if (before.valid()) before.get();
-        replace_now(file, bytes);
-    });
+    last_write =
+        std::async(std::launch::async, [before = std::move(last_write), file = std::move(file),
+                                        bytes = std::move(bytes)]() mutable {
+            if (before.valid()) before.get();
+            replace_now(file, bytes);
+        });
 }
 
 void finish_background_writes() {

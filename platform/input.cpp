@@ -102,7 +102,8 @@ auto& entry(Buttons& buttons, Which which) {
 }
 
 pad* pad_in(int slot) {
-    return slot >= 0 && slot < pad_slots && input.pads[slot].connected ? &input.pads[slot] : nullptr;
+    return slot >= 0 && slot < pad_slots && input.pads[slot].connected ? &input.pads[slot]
+                                                                       : nullptr;
 }
 
 void feed_button(button& which, bool down, input_device device) {
@@ -239,7 +240,8 @@ void feed::disconnect_pad(int slot) {
 }
 
 void feed::set_pad_button(int slot, pad_button which, bool down) {
-    if (pad* found = pad_in(slot)) feed_button(entry(found->buttons, which), down, input_device::pad);
+    if (pad* found = pad_in(slot))
+        feed_button(entry(found->buttons, which), down, input_device::pad);
 }
 
 void feed::set_pad_stick(int slot, point deflection) {

@@ -59,7 +59,8 @@ std::optional<polyline> path_grid::find_path(point from, point to) const {
         const int row = cell / columns_;
         for (const auto& [across, down] : steps) {
             const int neighbour = cell + down * columns_ + across;
-            if (!is_free(column + across, row + down) || toward_goal[neighbour] != nowhere) continue;
+            if (!is_free(column + across, row + down) || toward_goal[neighbour] != nowhere)
+                continue;
             if (!is_free(column + across, row) || !is_free(column, row + down)) continue;
             toward_goal[neighbour] = cell;
             queue.push_back(neighbour);

@@ -14,9 +14,9 @@ constexpr int channels = 4;
 std::optional<bitmap> decode_png(std::string_view bytes) {
     int width = 0;
     int height = 0;
-    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                             static_cast<int>(bytes.size()), &width, &height,
-                                             nullptr, channels);
+    stbi_uc* decoded =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &width, &height, nullptr, channels);
     if (!decoded) return std::nullopt;
     bitmap picture{width, height};
     std::memcpy(picture.pixels.data(), decoded, picture.pixels.size() * sizeof(pixel));

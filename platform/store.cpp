@@ -44,7 +44,8 @@ void store::service() {
 }
 
 void store::add_screenshot(std::string_view file_name, point size) {
-    log_line(fmt::format("screenshot {} ({} by {})", save_path(file_name).string(), size.x, size.y));
+    log_line(
+        fmt::format("screenshot {} ({} by {})", save_path(file_name).string(), size.x, size.y));
 }
 
 void store::close() {

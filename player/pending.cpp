@@ -9,7 +9,7 @@
 
 namespace vantle {
 
-void player::flash(color) {}
+void player::flash(colour) {}
 bool two_moves_rule() {
     return false;
 }

@@ -47,7 +47,7 @@ struct player : object<player> {
     /// The stick is off centre.
     bool aiming() const { return haxis != 0 || vaxis != 0; }
     /// Starts the flat-colour flash of 120 frames.
-    void flash(color shade);
+    void flash(colour shade);
 };
 
 } // namespace vantle

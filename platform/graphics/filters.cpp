@@ -20,7 +20,8 @@ void apply(bitmap& canvas, const posterise_filter& filter, double /*seconds*/) {
     auto* bytes = reinterpret_cast<unsigned char*>(canvas.pixels.data());
     const std::size_t count = canvas.pixels.size() * sizeof(pixel);
     for (std::size_t i = 0; i < count; ++i) {
-        const auto band = static_cast<std::uint16_t>(static_cast<std::uint16_t>(bytes[i] * levels) >> 8);
+        const auto band =
+            static_cast<std::uint16_t>(static_cast<std::uint16_t>(bytes[i] * levels) >> 8);
         bytes[i] = static_cast<unsigned char>(static_cast<std::uint16_t>(band * step) >> 8);
     }
 }
@@ -54,8 +55,8 @@ void displace(bitmap& canvas, RowShift row_shift, ColumnShift column_shift) {
         const int slide = rounded(row_shift(y));
         pixel* to = canvas.row(y);
         for (int x = 0; x <= last_column; ++x)
-            to[x] = before.row(std::clamp(y + drop[x], 0, last_row))[std::clamp(x + slide, 0,
-                                                                               last_column)];
+            to[x] = before.row(
+                std::clamp(y + drop[x], 0, last_row))[std::clamp(x + slide, 0, last_column)];
     }
 }
 
@@ -65,7 +66,8 @@ void apply(bitmap& canvas, const heat_haze_filter& filter, double seconds) {
     constexpr double rise = 30;
     const auto ripple = [seconds](const heat_haze_filter::wave& wave, double place, double size) {
         const double height = std::sqrt(wave.amount) / 5;
-        return height * std::sin(full_turn * (place / std::max(size, 1.0) + wave.speed * rise * seconds));
+        return height *
+               std::sin(full_turn * (place / std::max(size, 1.0) + wave.speed * rise * seconds));
     };
     const auto& [first, second, chroma_spread, camera_offset_scale] = filter;
     displace(

@@ -19,7 +19,8 @@ pixel pixel_for(char mark) {
     return mark == '#' ? 0xffffffff : mark == '+' ? 0xffb0b0b0 : mark == 'o' ? 0xff000000 : 0;
 }
 
-/// The first line holds the line height; each further one "CODE ADVANCE LEFT TOP WIDTH HEIGHT MARKS".
+/// The first line holds the line height; each further one "CODE ADVANCE LEFT TOP WIDTH HEIGHT
+/// MARKS".
 font read_font(std::string_view name) {
     font read;
     asset_lines file{"fonts/" + std::string{name} + ".txt"};

@@ -48,7 +48,8 @@ void draw_room(bool with_pixels) {
 
 /// Turns the view by the camera's angle and fits it to the screen.
 void project_room() {
-    if (view.angle == 0 && room_canvas.width == screen.width && room_canvas.height == screen.height) {
+    if (view.angle == 0 && room_canvas.width == screen.width &&
+        room_canvas.height == screen.height) {
         screen = room_canvas;
         return;
     }

@@ -69,12 +69,13 @@ void stamp_transformed(const stamp& source, point at, const sprite_style& style,
     const point axis = along(style.angle);
     const point a_column{axis.x / style.xscale, -axis.y / style.yscale};
     const point a_row{axis.y / style.xscale, axis.x / style.yscale};
-    const point at_zero = source.anchor + a_column * (0.5 - at.x) + a_row * (0.5 - at.y) +
-                          point{nudge, nudge};
+    const point at_zero =
+        source.anchor + a_column * (0.5 - at.x) + a_row * (0.5 - at.y) + point{nudge, nudge};
 
     const point half{source.width / 2.0, source.height / 2.0};
     const point middle = half - source.anchor;
-    const double centre_y = at.y + middle.x * style.xscale * axis.y + middle.y * style.yscale * axis.x;
+    const double centre_y =
+        at.y + middle.x * style.xscale * axis.y + middle.y * style.yscale * axis.x;
     const double reach =
         std::abs(half.x * style.xscale * axis.y) + std::abs(half.y * style.yscale * axis.x);
     const int top = floored(std::clamp<double>(centre_y - reach, 0, target.height));
@@ -158,8 +159,8 @@ void draw_stamp(const stamp& source, point at, const sprite_style& style) {
     const auto is_usable = [](double scale) {
         return in_range(std::abs(scale), smallest_scale, far_off);
     };
-    if (!(style.alpha >= 1.0 / full_weight) || !is_usable(style.xscale) || !is_usable(style.yscale) ||
-        !(std::abs(at.x) + std::abs(at.y) < far_off))
+    if (!(style.alpha >= 1.0 / full_weight) || !is_usable(style.xscale) ||
+        !is_usable(style.yscale) || !(std::abs(at.x) + std::abs(at.y) < far_off))
         return;
 
     const point place = at - pen.origin;
@@ -167,7 +168,8 @@ void draw_stamp(const stamp& source, point at, const sprite_style& style) {
     if (style.look == sprite_look::silhouette)
         stamp_shaded(source, place, style, false, [tint](pixel) { return tint; });
     else if (style.look == sprite_look::grey)
-        stamp_shaded(source, place, style, false, [tint](pixel p) { return greyed(tinted(p, tint)); });
+        stamp_shaded(source, place, style, false,
+                     [tint](pixel p) { return greyed(tinted(p, tint)); });
     else if (style.tint == white)
         stamp_shaded(source, place, style, true, [](pixel p) { return p; });
     else

@@ -26,7 +26,8 @@ bool is_wide(char32_t character) {
 /// Chinese and Japanese break anywhere, but closing marks stay with what they close. French sets a
 /// space before some marks, which is no place for a break either.
 bool may_break_between(char32_t before, char32_t after) {
-    constexpr std::u32string_view closing = U" ,.!?:;)%»…、。，．！？：；）」』】”ーっゃゅょぁぃぅぇぉッャュョァィゥェォ々";
+    constexpr std::u32string_view closing =
+        U" ,.!?:;)%»…、。，．！？：；）」』】”ーっゃゅょぁぃぅぇぉッャュョァィゥェォ々";
     constexpr std::u32string_view opening = U"(（「『【“";
     if (closing.find(after) != closing.npos || opening.find(before) != opening.npos) return false;
     return before == U' ' || is_wide(before) || is_wide(after);

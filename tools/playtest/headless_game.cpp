@@ -34,13 +34,14 @@ void noting_backend::log(std::string_view line) {
 
 headless_game::headless_game(const run_options& options)
     : machine_(options),
-      engine_({.machine = &machine_,
-               .assets = default_assets_folder(),
-               .save_folder = options.home.empty() ? temporary_home_.emplace().path() : options.home,
-               .seed = options.seed,
-               .recipes = room_recipes(),
-               .start = options.start,
-               .background_writes = options.background_writes}) {}
+      engine_(
+          {.machine = &machine_,
+           .assets = default_assets_folder(),
+           .save_folder = options.home.empty() ? temporary_home_.emplace().path() : options.home,
+           .seed = options.seed,
+           .recipes = room_recipes(),
+           .start = options.start,
+           .background_writes = options.background_writes}) {}
 
 void headless_game::run(int frames, bool draw_last) {
     for (int left = frames; left > 0; --left) engine_.run_frame(draw_last && left == 1);

@@ -24,7 +24,8 @@ int main(int argc, char** argv) try {
     };
 
     std::string script;
-    add_verb("script", "Run a script from program start", [&] { return run_script(options, script); })
+    add_verb("script", "Run a script from program start",
+             [&] { return run_script(options, script); })
         ->add_option("file", script, "The script, or - for standard input")
         ->required();
 
