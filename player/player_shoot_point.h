@@ -5,6 +5,16 @@
 namespace vantle {
 
 /// A point near the hero, in sight of it. Enemies that cannot see the hero aim at the nearest.
-struct player_shoot_point : object<player_shoot_point> {};
+struct player_shoot_point : object<player_shoot_point> {
+    int time = 0;
+
+    void on_create() override;
+    void on_frame() override;
+};
+
+/// Four points well away from a hero that has only just been made.
+void lay_arrival_aim_points(point hero);
+/// Replaces all points by a ring of eight.
+void lay_aim_points(point hero);
 
 } // namespace vantle

@@ -10,6 +10,10 @@ struct slowmotion : object<slowmotion> {
 
     int rm_speed = default_rate;
     int duration = 1;
+
+    void on_destroy() override;
+    void on_timer(int number) override;
+    void on_frame() override;
 };
 
 /// Runs the next `frames` frames at `rate` frames a second.

@@ -9,15 +9,52 @@ namespace vantle {
 struct touch_button : object<touch_button> {
     /// Raised by one a frame, it makes a ring swell round the button as a hint.
     int door_timer = 0;
+    double pulse = 0;
+
+protected:
+    void set_up(int picture, point at);
+    /// Hides the button behind menus, and fades it under a finger or over the action.
+    void update_look(bool touched);
+    void press_in(bool down);
+    void draw_with_hint(double largest_pulse);
 };
 
-struct jump_button : object<jump_button, touch_button> {};
+/// Publishes 9 in the frame of a touch and counts down from there.
+struct jump_button : object<jump_button, touch_button> {
+    static constexpr int fires_at = 7;
 
-struct throw_button : object<throw_button, touch_button> {};
+    int jump = 0;
 
+    void on_create() override;
+    void on_frame() override;
+    void on_draw() override;
+};
+
+/// Publishes 4 while touched, so the throw comes on the third frame after the finger leaves.
+struct throw_button : object<throw_button, touch_button> {
+    static constexpr int fires_at = 1;
+
+    int throw_press = 0;
+    int pressed = 0;
+
+    void on_create() override;
+    void on_frame() override;
+    void on_draw() override;
+
+    /// Starts a short count, unless one is under way.
+    void tap();
+};
+
+/// Publishes 8 while touched, so the bubble comes in the frame after the finger leaves.
 struct slow_button : object<slow_button, touch_button> {
+    static constexpr int fires_at = 7;
+
+    int slow_press = 0;
     /// Not 0 while there is something to take or start, which the button then shows.
     int to_get_sprite = 0;
+
+    void on_create() override;
+    void on_frame() override;
 };
 
 } // namespace vantle

@@ -1,0 +1,122 @@
+#include "player/touch_buttons.h"
+
+#include "assets.h"
+#include "core/game_system.h"
+#include "enemies/bullet.h"
+#include "enemies/enemy_parent.h"
+#include "player/player.h"
+#include "player/touch_stick.h"
+#include "screens/pause_menu.h"
+
+namespace vantle {
+
+namespace {
+
+enum button_picture { jump_picture, throw_picture, slow_picture, interact_picture };
+
+constexpr int hint_period = 18;
+constexpr int hints_from = 250;
+
+} // namespace
+
+void touch_button::set_up(int picture, point at) {
+    sprite = spr_touch_buttons;
+    image = picture;
+    image_speed = 0;
+    depth = -14999;
+    visible = false;
+    move_to(at);
+}
+
+void touch_button::update_look(bool touched) {
+    visible = exists<player>() && !game().map_toggle && !exists<pause_menu>();
+    const bool on_stuff =
+        overlapping<enemy_parent>() || overlapping<bullet>() || overlapping<player>();
+    alpha = touched ? 0.5 : on_stuff ? 0.4 : 0.8;
+}
+
+void touch_button::press_in(bool down) {
+    set_scale(down ? eased(xscale, 0.8, 0.4) : eased(xscale, 1, 0.2));
+}
+
+void touch_button::draw_with_hint(double largest_pulse) {
+    if (door_timer < hint_period) {
+        pulse += 0.7;
+    } else {
+        door_timer = 0;
+        pulse = 0;
+    }
+    if (door_timer > 0 && game().room_time > hints_from && pulse < largest_pulse)
+        outline_circle(position(), 2.3 * pulse, white, 1);
+    draw_self();
+}
+
+void jump_button::on_create() {
+    set_up(jump_picture, {360, 232});
+}
+
+void jump_button::on_frame() {
+    if (exists<enemy_parent>()) door_timer = 0;
+    press_in(jump > 0);
+    const bool under_left_finger = overlapping<swipe_0>() != nullptr;
+    update_look(under_left_finger);
+
+    if (auto* finger = overlapping<swipe_1>(); finger && jump == 0) {
+        jump = 10;
+        // The point stays where a finger left it, and would otherwise go on pressing.
+        finger->y = 2;
+    }
+    if (under_left_finger && jump == 0) jump = 10;
+    count_down(jump);
+    game().jump_press = jump;
+}
+
+void jump_button::on_draw() {
+    draw_with_hint(17);
+}
+
+void throw_button::on_create() {
+    set_up(throw_picture, {430, 232});
+}
+
+void throw_button::on_frame() {
+    count_down(pressed);
+    press_in(pressed > 0);
+    const bool touched = overlapping<swipe_1>() != nullptr;
+    update_look(touched);
+    visible = visible && game().throw_enabled && first<player>()->knifes > 0;
+
+    if (touched) throw_press = 5;
+    count_down(throw_press);
+    game().throw_press = throw_press;
+}
+
+void throw_button::on_draw() {
+    draw_with_hint(far_away);
+}
+
+void throw_button::tap() {
+    if (throw_press != 0) return;
+    throw_press = 3;
+    pressed = 10;
+}
+
+void slow_button::on_create() {
+    set_up(slow_picture, {430, 186});
+}
+
+void slow_button::on_frame() {
+    auto& controller = game();
+    const bool has_use =
+        controller.slow_cooldown >= hero_state::charge_per_bubble || to_get_sprite != 0;
+    set_scale(has_use ? eased(xscale, 1, 0.4) : eased(xscale, 0, 0.2));
+    image = to_get_sprite != 0 ? interact_picture : slow_picture;
+    const bool touched = overlapping<swipe_1>() && controller.throw_press == 0;
+    update_look(touched);
+
+    if (touched) slow_press = 9;
+    count_down(slow_press);
+    controller.slow_press = slow_press;
+}
+
+} // namespace vantle
