@@ -38,7 +38,6 @@ struct hero_state {
 struct aim_state {
     bool aim_assist_toggle = false;
     bool joystick_point_target = false; ///< the aim is locked on an enemy
-    bool throw_blocked = false;
     bool swipe_on_upg_icon = false;
 
     // The touch buttons' countdowns; each action fires on one exact value.

@@ -60,7 +60,8 @@ bool hook_next::lies_along_surface(const player& hero) const {
         return true;
     if (hero_level && by_wall() && is_wall_angle(angle) && x_difference == 0) return true;
 
-    const bool opposite_walls = (right_solid && hero.left_solid) || (left_solid && hero.right_solid);
+    const bool opposite_walls =
+        (right_solid && hero.left_solid) || (left_solid && hero.right_solid);
     const bool opposite_levels = (up_solid && hero.down_solid) || (down_solid && hero.up_solid);
     return (opposite_walls && std::abs(x - hero.x) <= in_line) ||
            (opposite_levels && std::abs(y - hero.y) <= in_line);

@@ -116,7 +116,8 @@ void knife::fly(const player& hero) {
     if (time_runs && !slow && turns_remaining > 0 && !overlapping<parent_solid>()) {
         speed = flight_speed;
         if (xscale < longest_stretch) xscale += 0.08;
-        if (!streak_made) place<sword_throw>({.at = position(), .depth = depth, .angle = direction});
+        if (!streak_made)
+            place<sword_throw>({.at = position(), .depth = depth, .angle = direction});
         streak_made = true;
         return;
     }

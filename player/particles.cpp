@@ -95,8 +95,8 @@ const instance* player_meta_upgrade_part::find_destination() {
 
 void send_bonus_particles(int count, double x, double y, particle_destination destination) {
     for (int i = 0; i < count; ++i) {
-        auto& spark = create<player_meta_upgrade_part>(
-            {x + random_int(-20, 20), y + random_int(-150, 150)});
+        auto& spark =
+            create<player_meta_upgrade_part>({x + random_int(-20, 20), y + random_int(-150, 150)});
         spark.destination_object = destination;
         if (destination == particle_destination::player) spark.sprite = spr_meta_upg_part_2;
         spark.xscale = 2;

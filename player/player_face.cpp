@@ -57,7 +57,8 @@ std::optional<int> sector_of(std::span<const sector> sectors, double look) {
 }
 
 bool is_drawn_without_eyes(const player& hero) {
-    const bool crouching = hero.sprite == spr_crouch_with_sword || hero.sprite == spr_crouch_no_sword;
+    const bool crouching =
+        hero.sprite == spr_crouch_with_sword || hero.sprite == spr_crouch_no_sword;
     return hero.sprite == spr_player_idle || hero.sprite == spr_player_idle_no_sword ||
            (crouching && hero.image > 8);
 }

@@ -1,12 +1,12 @@
 #include "player/slow_collider.h"
 
-#include <numbers>
 #include "assets.h"
 #include "core/achievements.h"
 #include "core/game_system.h"
 #include "enemies/bullet.h"
 #include "enemies/enemy_parent.h"
 #include "player/player.h"
+#include <numbers>
 
 namespace vantle {
 

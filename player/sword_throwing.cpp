@@ -1,7 +1,6 @@
 #include "player/sword_throwing.h"
 
 #include "bosses/big_boss.h"
-#include "bosses/big_boss_death.h"
 #include "bosses/boss_object.h"
 #include "core/game_system.h"
 #include "enemies/bullet.h"
@@ -37,7 +36,6 @@ void spend_turn(player& hero) {
         shot.timer[bullet::turn_window] = 4;
     }
     for (auto& world_boss : all<big_boss>()) world_boss.knife_turn = 3;
-    for (auto& remains : all<big_boss_death>()) remains.knife_turn = 3;
     for (auto& bubble : all<slow_collider>()) bubble.timer[slow_collider::turn_timer] = 2;
     for (auto& miniboss : all<boss_object>()) miniboss.timer[boss_object::throw_poke] = 7;
     for (auto& plate : all<button>()) plate.timer[button::throw_timer] = 4;
