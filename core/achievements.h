@@ -30,4 +30,7 @@ enum class achievement {
 /// Reports an achievement to the store, unless the store has it already.
 void grant(achievement earned);
 
+/// Grants what the run and the lifetime counters have earned. Runs at every room start.
+void grant_progress_achievements();
+
 } // namespace vantle

@@ -110,12 +110,12 @@ void record_furthest_world() {
     save();
 }
 
-}  // namespace
+} // namespace
 
 void fill_enemy_budget() {
     auto& g = game();
     g.enemies_spawn_seed.clear();
-    if (g.world >= 1 && g.world <= last_world) {
+    if (g.in_a_world()) {
         const world_budget& budget = budgets[g.world - 1];
         g.bosses_to_defeat = budget.bosses_to_defeat;
         if (g.level >= 1 && g.level <= top_level) {
@@ -127,4 +127,4 @@ void fill_enemy_budget() {
     g.max_enemies = static_cast<int>(g.enemies_spawn_seed.size());
 }
 
-}  // namespace vantle
+} // namespace vantle

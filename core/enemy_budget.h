@@ -6,4 +6,4 @@ namespace vantle {
 /// `enemies_spawn_seed` and sets `max_enemies`. Also records a new furthest world.
 void fill_enemy_budget();
 
-}  // namespace vantle
+} // namespace vantle

@@ -26,4 +26,7 @@ struct input_flags {
 /// Where the pad's left stick points, in degrees; none while it is centred or touch 0 aims.
 std::optional<double> pad_aim_direction();
 
+/// The device last used was the mouse or the keyboard.
+bool playing_by_mouse_and_keys();
+
 } // namespace vantle

@@ -36,6 +36,8 @@ struct input_state {
 
     int left_swipe_time = 0;  ///< frames touch 0 has been held
     int right_swipe_time = 0; ///< those of them spent on the buttons' side of the screen
+
+    bool had_focus = true; ///< The window had the focus in the previous frame.
 };
 
 } // namespace vantle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lifetime_progress.h"
+
 namespace vantle {
 
 enum class game_state { playing, paused };
@@ -27,6 +29,8 @@ struct run_state {
     int bosses_defeated = 0;  ///< minibosses beaten in this world...
     int bosses_to_defeat = 2; ///< ...and how many unlock the world boss's door
     int miniboss_defeated_biome = 0;
+
+    bool in_a_world() const { return world >= 1 && world <= last_world; }
 };
 
 /// What holds for the current room.
@@ -45,10 +49,7 @@ struct room_state {
     int buttons_pressed = 0;
     int hub_hub_exit_time = 0; ///< frames since the hero touched a world portal
     double camera_angle = 0;
-
-    // Colour levels of the posterise filter, in the first and in the second loop.
-    int effect_value = 1;
-    int effect_value_post = 0;
+    int effect_value = 1; ///< colour levels of the posterise filter
 };
 
 } // namespace vantle

@@ -115,4 +115,4 @@ inline constexpr saved_flag saved_flags[] = {
     {"app_reveal_some", &game_system::app_reveal_some},
 };
 
-}  // namespace vantle
+} // namespace vantle
