@@ -4,6 +4,7 @@
 #include "core/game_system.h"
 #include "core/hero_upkeep.h"
 #include "player/death.h"
+#include "player/particles.h"
 #include "player/player.h"
 #include "player/slowmotion.h"
 #include "upgrades/upgrade_reset.h"

@@ -123,17 +123,14 @@ void follow_room_chain() {
 
 /// The buttons must run before the touch points and the hero, which read them in the same frame.
 void add_touch_controls() {
-    if (current_room() == room_logo) return;
-    create_if_missing<mobile_stick>({});
-    if (in_room({room_title, room_intro_intro})) return;
-    create_if_missing<menu>({447, 93});
-    create_if_missing<throw_button>({400, 400});
-    create_if_missing<jump_button>({400, 400});
-    create_if_missing<slow_button>({400, 400});
-    // Made by the first touch, it would miss that touch's first frame, which moves the stick's
-    // base. The ending, though, takes its existence for a touch.
-    if (current_room() != room_ending)
-        create_if_missing<swipe_0>(first<mobile_stick>()->position());
+    if (!in_room({room_logo, room_title, room_intro_intro})) {
+        create_if_missing<menu>({447, 93});
+        create_if_missing<throw_button>({400, 400});
+        create_if_missing<jump_button>({400, 400});
+        create_if_missing<slow_button>({400, 400});
+    }
+    // The stick brings its touch point, whose mere existence would dismiss the ending.
+    if (!in_room({room_logo, room_ending})) create_if_missing<mobile_stick>({});
 }
 
 void add_scenery() {
