@@ -8,6 +8,16 @@ namespace vantle {
 struct bat_transition : object<bat_transition> {
     double hsp = 0;
     double vsp = 0;
+    double spd_add = 1; ///< Nearer bats fly faster.
+    int out_time = 0;   ///< Frames spent outside the room, over its whole life.
+
+    void on_create() override;
+    void on_frame() override;
+    void on_outside_room() override;
+
+private:
+    void choose_flight();
+    bool has_crossed_room() const;
 };
 
 /// Where a swarm starts; the bounds are included.

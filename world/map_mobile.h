@@ -9,6 +9,9 @@ struct map_mobile : object<map_mobile> {
     int refresh_press = 0;
     /// Frames for which the map hint has been shown.
     int tut_timer = 0;
+
+    void on_create() override;
+    void on_frame() override;
 };
 
 } // namespace vantle

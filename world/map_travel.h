@@ -2,14 +2,18 @@
 
 namespace vantle {
 
+/// Frames from the closing of the big map to the travel.
+inline constexpr int travel_delay = 25;
+/// Before this frame of a world the big map can be looked at but not moved.
+inline constexpr int first_travel_time = 300;
+
 /// Reads the map key and the directions: opens and closes the big map and moves over it.
 void warp_on_world();
 
 /// Every frame: counts `map_input_refresh` and `map_reset` down.
 void count_down_map_locks();
 
-/// Every frame, after the world's clock: `player_is_warping` and the default target in a world's
-/// first frames.
+/// Every frame, after the world's clock: keeps the map shut while the hero arrives in a world.
 void hold_map_on_arrival();
 
 /// Frame end: goes to the chosen room once the big map has been closed for long enough.
