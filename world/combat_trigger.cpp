@@ -42,7 +42,7 @@ void combat_trigger::on_frame() {
 
 void combat_trigger::pay() {
     pay_trial_reward(*this, achievement::combat_room);
-    send_reward_motes(x, y, first<meta_upgrade>());
+    send_reward_motes(position(), first<meta_upgrade>());
     for (auto& marker : all<map_player>())
         if (marker.hero_cell) marker.hero_cell->status = cell_status::resolved;
     destroy();
@@ -55,7 +55,7 @@ void combat_trigger::start_when_asked() {
     // The first enemies are called when the rest count next reaches 25.
     hero->idle_time = 1;
     visible = false;
-    send_reward_motes(x, y, furthest<enemy>(position()));
+    send_reward_motes(position(), furthest<enemy>(position()));
     ++g.puzzle_room_time;
 }
 

@@ -115,7 +115,7 @@ void exit_sides::on_frame() {
         return;
     }
     // A player can be out of an empty room before a late door has come of age.
-    if (time == save_time || (time >= accepted_time && ready && !saved_spot)) {
+    if (!saved_spot && (time >= save_time || ready) && time >= accepted_time && marker->is_home()) {
         saved_spot = position();
         log_line(fmt::format("{} position saved", name_of(side)));
     }

@@ -8,14 +8,22 @@
 
 namespace vantle {
 
+struct map_cell;
+
 /// The laying out of the current world's map.
 struct map_generation_state {
-    static constexpr int map_center_x = 434;
-    static constexpr int map_center_y = 47;
+    /// Every so many frames of an unfinished map, the old cells start their schedule again.
+    static constexpr int restart_period = 200;
+    /// An emergency walker is sent when `map_loops` rises to exactly this.
+    static constexpr int emergency_loop = 3;
 
     bool rooms_created = false;   ///< the map has been seeded
     bool world_generated = false; ///< the map is complete
-    int world_not_generated_time = 0;
+    handle<map_cell> hub_cell;
+    int world_not_generated_time = 0; ///< frames of unfinished maps; runs on across worlds
+    int loading_time = 0; ///< those spent on this world
+    int generation_time = 0; ///< those spent on this attempt at it
+    bool restart_old_cells = false; ///< set for one frame in each `restart_period`
     int map_size = 18;
     int map_loops = 1;
 
@@ -47,13 +55,11 @@ struct map_travel_state {
     int map_untoggle_call = 0;
     int map_reset = 0;
     int map_input_refresh = 0;
-    int map_press = 0;
     double map_big_xscale = 0;
     double map_big_yscale = 0;
 
     bool player_is_warping = false;
     int warp_release = 0;
-    std::optional<room_id> warp_room;
 
     std::optional<side> last_exit_pos;  ///< the side by which the last room was left
     std::optional<side> last_exit_pred; ///< the side of the door being taken
@@ -65,12 +71,7 @@ struct door_state {
     per_side<bool> exit_created;
     per_side<int> door_tries;
     per_side<std::vector<int>> door_candidates; ///< places along each side
-    int exit_y_up = -150;
-    int exit_y_down = 150;
-    int exit_x_left = -150;
-    int exit_x_right = 480;
-    int door_qtde = 0;
-    int hub_room_t_add = 0;
+    bool entry_played = false; ///< a door has brought the hero in
 };
 
 } // namespace vantle
