@@ -23,6 +23,8 @@ enum class cell_status { unvisited, revealed, visited, resolved };
 struct map_cell : object<map_cell> {
     /// Armed by every door exit and map move; the grid slides as it runs down.
     static constexpr int slide_timer = 0;
+    /// `life_time` stays here, unless a restart sets it back.
+    static constexpr int clock_stop = 502;
 
     std::optional<room_id> room_ref;
     room_kind room_type = room_kind::normal;

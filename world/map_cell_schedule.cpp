@@ -11,7 +11,6 @@
 namespace vantle {
 namespace {
 
-constexpr int clock_stop = 502;
 /// The clocks stand still for this many frames of every room.
 constexpr int clock_wait = 15;
 constexpr int scan_period = 30;

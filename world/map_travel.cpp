@@ -11,8 +11,6 @@
 namespace vantle {
 namespace {
 
-/// Up to this frame of a world the map opens at once and leads to any room.
-constexpr int early_rules_end = 650;
 constexpr int arrival_time = 180;
 constexpr int input_lock = 15;
 constexpr int stick_repeat = 16;

@@ -6,6 +6,8 @@ namespace vantle {
 inline constexpr int travel_delay = 25;
 /// Before this frame of a world the big map can be looked at but not moved.
 inline constexpr int first_travel_time = 300;
+/// Up to this frame of a world the map opens at once and leads to any room.
+inline constexpr int early_rules_end = 650;
 
 /// Reads the map key and the directions: opens and closes the big map and moves over it.
 void warp_on_world();

@@ -1,0 +1,188 @@
+#include "tools/playtest/worlds.h"
+
+#include "core/game_system.h"
+#include "tools/playtest/staging.h"
+#include "world/bat_transition.h"
+#include "world/map_grid.h"
+#include "world/map_player.h"
+#include "world/map_shapers.h"
+#include "world/room_pools.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+namespace vantle {
+namespace {
+
+constexpr double longest_loading_seconds = 4;
+constexpr int frames_to_give_up = 30'000;
+/// Long enough for every clock to run out, or round again, so that every pruning has had its turn.
+constexpr int frames_to_settle = 700;
+
+struct world_figures {
+    std::vector<int> frames;
+    std::vector<int> cells;
+    int restarts = 0;
+    int puzzle_rooms = 0;
+    int puzzle_quota = 0;
+    double longest_loading = 0;
+    int faults = 0;
+};
+
+bool fits(const map_cell& cell) {
+    const int world = game().world;
+    const auto among = [&](const std::vector<room_id>& pool) {
+        return std::ranges::count(pool, cell.room_ref) > 0;
+    };
+    switch (cell.room_type) {
+    case room_kind::big_boss: return cell.room_ref == big_boss_room_of(world);
+    case room_kind::boss: return among(miniboss_rooms_of(world));
+    case room_kind::upgrade: return among(altar_rooms());
+    case room_kind::puzzle: return among(puzzle_rooms());
+    case room_kind::normal: break;
+    }
+    return cell.room_ref.has_value();
+}
+
+/// The check's own walk over the map, so that it does not lean on the generator's.
+std::set<const map_cell*> walk_from(const map_cell& hub, bool boss_door_open) {
+    std::set<const map_cell*> seen{&hub};
+    for (std::vector<const map_cell*> open{&hub}; !open.empty();) {
+        const map_cell& here = *open.back();
+        open.pop_back();
+        if (here.room_type == room_kind::big_boss && !boss_door_open) continue;
+        for (const auto& cell : all<map_cell>())
+            if (distance(cell.start, here.start) == map_spacing && seen.insert(&cell).second)
+                open.push_back(&cell);
+    }
+    return seen;
+}
+
+/// Nothing in a room but the map bears on the map, and the rest would take most of the time.
+void empty_room() {
+    for (auto& each : all<instance>())
+        if (!each.persistent && !each.is<map_center>()) each.destroy();
+    destroy_all<bat_transition>();
+}
+
+/// Runs the loading screen, and returns for how long a player would look at it.
+double generate(headless_game& session, world_figures& figures, bool whole_room) {
+    using clock = std::chrono::steady_clock;
+    double seconds = 0;
+    int frames = 0;
+    if (!whole_room) {
+        session.run();
+        ++frames;
+        seconds += session.host().frame_seconds();
+        empty_room();
+    }
+    for (; !game().world_generated && frames < frames_to_give_up; ++frames) {
+        const auto before = clock::now();
+        session.run();
+        const std::chrono::duration<double> spent = clock::now() - before;
+        seconds += std::max(session.host().frame_seconds(), spent.count());
+    }
+    figures.frames.push_back(frames);
+    figures.restarts += game().generation_time < game().loading_time;
+    return seconds;
+}
+
+/// Through the hub's first door, before any real player could reach it.
+void leave_hub(headless_game& session) {
+    auto& marker = *first<map_player>();
+    for (const side exit : all_sides) {
+        map_cell* next = marker.hero_cell->neighbour(exit);
+        if (!next || !next->room_ref) continue;
+        marker.hero_cell = next;
+        marker.move_toward(exit);
+        session.enter(*next->room_ref);
+        session.run();
+        empty_room();
+        return;
+    }
+}
+
+std::string check_world(headless_game& session, int world, bool lingers, world_figures& figures) {
+    step_into_world(session, world);
+    // The lingering player's hub keeps all that is in it while it loads, for a true time.
+    const double seconds = generate(session, figures, lingers);
+    figures.longest_loading = std::max(figures.longest_loading, seconds);
+    if (!game().world_generated) return "the map is never finished";
+
+    empty_room();
+    if (!lingers) leave_hub(session);
+    session.run(frames_to_settle);
+    figures.cells.push_back(count<map_cell>());
+    figures.puzzle_rooms += game().puzzle_room_created;
+    figures.puzzle_quota += game().max_puzzle_room;
+    if (seconds > longest_loading_seconds) return fmt::format("it loads for {:.1f} s", seconds);
+    return map_fault();
+}
+
+std::string spread(std::vector<int> values) {
+    if (values.empty()) return "-";
+    std::ranges::sort(values);
+    return fmt::format("{}/{}/{}/{}", values.front(), values[values.size() / 2],
+                       values[values.size() * 99 / 100], values.back());
+}
+
+} // namespace
+
+std::string map_fault() {
+    const auto& g = game();
+    const map_cell* hub = g.hub_cell.get();
+    if (!hub || hub->room_ref != hub_room_of(g.world)) return "the hub is gone";
+
+    const auto before_boss = walk_from(*hub, false);
+    const auto reached = [&](room_kind wanted) {
+        return std::ranges::count(before_boss, wanted, &map_cell::room_type);
+    };
+    if (reached(room_kind::boss) < g.bosses_to_defeat) return "a miniboss cannot be reached";
+    if (reached(room_kind::big_boss) != 1) return "the world boss cannot be reached";
+    if (reached(room_kind::upgrade) < g.max_upgrade_rooms) return "an altar cannot be reached";
+
+    const auto everywhere = walk_from(*hub, true);
+    if (!everywhere.contains(first<map_player>()->hero_cell.get())) return "the player is cut off";
+    for (const map_cell* cell : everywhere)
+        if (!fits(*cell)) return "a cell has no room of its kind";
+    return {};
+}
+
+int run_worlds(const run_options& options, int count) {
+    std::array<world_figures, last_world> figures;
+    int lost = 0;
+    for (std::uint64_t seed = options.seed; seed < options.seed + count; ++seed) {
+        std::set<int> lost_worlds;
+        for (const bool lingers : {false, true}) {
+            run_options this_run = options;
+            this_run.seed = seed;
+            headless_game session{this_run};
+            // Half of the seeds are a seasoned player's, whose first world has a puzzle room.
+            if (seed % 2 == 0) game().max_world_reached = last_world;
+            for (int world = 1; world <= last_world; ++world) {
+                const std::string fault = check_world(session, world, lingers, figures[world - 1]);
+                if (fault.empty()) continue;
+                lost_worlds.insert(world);
+                ++figures[world - 1].faults;
+                fmt::print("seed {} world {}, {}: {}\n", seed, world,
+                           lingers ? "lingering" : "leaving at once", fault);
+            }
+        }
+        lost += static_cast<int>(lost_worlds.size());
+    }
+
+    fmt::print("world  frames min/median/p99/max  cells min/median/p99/max  begun again  "
+               "puzzle rooms  longest loading  faults\n");
+    for (int world = 1; const auto& row : figures)
+        fmt::print("{:5}  {:>25}  {:>24}  {:11}  {:>12}  {:13.2f} s  {:6}\n", world++,
+                   spread(row.frames), spread(row.cells), row.restarts,
+                   fmt::format("{}/{}", row.puzzle_rooms, row.puzzle_quota), row.longest_loading,
+                   row.faults);
+    fmt::print("{} of {} worlds winnable\n", count * last_world - lost, count * last_world);
+    return lost == 0 ? 0 : 1;
+}
+
+} // namespace vantle
