@@ -54,7 +54,8 @@ point next_try(side wall) {
     ++tries;
     if (wall == side::up) log_line(fmt::format("up tries {}", tries));
 
-    const auto cells_in = std::ranges::count_if(search.step_in_after, [&](int n) { return tries > n; });
+    const auto cells_in =
+        std::ranges::count_if(search.step_in_after, [&](int n) { return tries > n; });
     const auto line = search.wall - (step_x(wall) + step_y(wall)) * cells_in * grid_size;
     if (tries % refill_period == 0 || candidates.empty()) refill_candidates(wall);
     if (tries > search.last_try) {

@@ -118,8 +118,8 @@ void map_cell::follow_puzzle() {
 }
 
 void map_cell::follow_miniboss() {
-    if (room_type == room_kind::boss && status == cell_status::resolved &&
-        game().room_time < 200 && is_current_room())
+    if (room_type == room_kind::boss && status == cell_status::resolved && game().room_time < 200 &&
+        is_current_room())
         destroy_all<boss_object>();
 }
 

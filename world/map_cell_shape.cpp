@@ -76,7 +76,8 @@ bool map_cell::is_surplus() const {
                distance_to_marker() > pruning_distance;
     if (!is_corner) return false;
 
-    const int stagger = delete_cell + static_cast<int>(start.x / 50) + static_cast<int>(start.y / 50);
+    const int stagger =
+        delete_cell + static_cast<int>(start.x / 50) + static_cast<int>(start.y / 50);
     if (life_time == size_pruning + stagger)
         return g.is_hub_room && g.this_biome_time < 2000 && map_size_real > g.map_size + 1 &&
                exits <= 2 && distance_to_marker() > pruning_distance && !under_arm(start);

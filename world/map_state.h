@@ -21,9 +21,9 @@ struct map_generation_state {
     bool world_generated = false; ///< the map is complete
     handle<map_cell> hub_cell;
     int world_not_generated_time = 0; ///< frames of unfinished maps; runs on across worlds
-    int loading_time = 0; ///< those spent on this world
-    int generation_time = 0; ///< those spent on this attempt at it
-    bool restart_old_cells = false; ///< set for one frame in each `restart_period`
+    int loading_time = 0;             ///< those spent on this world
+    int generation_time = 0;          ///< those spent on this attempt at it
+    bool restart_old_cells = false;   ///< set for one frame in each `restart_period`
     int map_size = 18;
     int map_loops = 1;
 
@@ -71,7 +71,7 @@ struct door_state {
     per_side<bool> exit_created;
     per_side<int> door_tries;
     per_side<std::vector<int>> door_candidates; ///< places along each side
-    bool entry_played = false; ///< a door has brought the hero in
+    bool entry_played = false;                  ///< a door has brought the hero in
 };
 
 } // namespace vantle

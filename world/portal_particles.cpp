@@ -61,7 +61,8 @@ void world_exit_end_part::on_frame() {
 void burst_portal(double x, double y, double first_angle) {
     for (int quarter = 0; quarter < 4; ++quarter) {
         const double heading = first_angle + 90 * quarter;
-        auto& ray = create<world_exit_end_part>(point{x, y} + along(heading, random_int(0, 12)), -999);
+        auto& ray =
+            create<world_exit_end_part>(point{x, y} + along(heading, random_int(0, 12)), -999);
         ray.angle = ray.direction = heading;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/worlds.h"
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +29,12 @@ int main(int argc, char** argv) try {
              [&] { return run_script(options, script); })
         ->add_option("file", script, "The script, or - for standard input")
         ->required();
+
+    int seeds = 100;
+    add_verb("worlds", "Lay out the four worlds and check that each can be won",
+             [&] { return run_worlds(options, seeds); })
+        ->add_option("--count", seeds, "How many seeds to try")
+        ->check(CLI::PositiveNumber);
 
     CLI11_PARSE(app, argc, argv);
     return exit_code;

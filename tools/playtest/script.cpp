@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/frame.h"
 #include "platform/input_feed.h"
+#include "tools/playtest/staging.h"
 
 #include <fmt/core.h>
 
@@ -101,7 +102,7 @@ step read_step(const words& line, headless_game& session, std::ostream& out) {
     if (is("room", 1)) {
         const auto room = find_room(line[1]);
         if (!room) throw fatal_error("there is no room " + line[1]);
-        return {.act = [&session, room] { session.enter(*room); }};
+        return {.act = [&session, room] { jump_to_room(session, *room); }};
     }
     if (is("touch", 3))
         return {.act = std::bind_front(feed::touch, named<int>(finger_names, line[1]),
