@@ -32,11 +32,6 @@ constexpr int escape_slide = 28;
 constexpr int escape_travel = 30;
 constexpr int escape_choice = 35;
 
-/// The angle of a figure that stands on a block lying toward `block`.
-double surface_angle(side block) {
-    return normal_angle(direction_between({}, {step_x(block), step_y(block)}) + 90);
-}
-
 } // namespace
 
 void big_boss::turn_to_spawn_point() {

@@ -4,7 +4,6 @@
 
 namespace vantle {
 
-inline constexpr point room_centre{room_width / 2, room_height / 2};
 inline constexpr rect whole_room{0, 0, room_width, room_height};
 /// The part of the room that the camera shows.
 inline constexpr rect visible_area{16, 14, 16 + screen_width, 14 + screen_height};
