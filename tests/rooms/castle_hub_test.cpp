@@ -1,3 +1,4 @@
+#include "player/hook_next.h"
 #include "player/player.h"
 #include "player/tutorial_orb.h"
 #include "tests/support/game_test.h"
@@ -17,7 +18,10 @@ struct castle_hub : game_test {
     }
     void jump_along(std::initializer_list<point> route) {
         for (const point spot : route) {
-            aim_at(spot);
+            // A player points at the surface, not at the air before it.
+            const auto* offered = nearest_landing_spot(spot);
+            ASSERT_TRUE(offered);
+            aim_at(spot + turned({0, 10}, offered->angle));
             press(pad_button::a);
             let_go();
             EXPECT_LT(distance(first<player>()->position(), spot), 11) << spot.x << ", " << spot.y;
@@ -50,6 +54,16 @@ TEST_F(castle_hub, tutorial_can_be_played_through_to_the_first_world) {
     jump_along({{330, 50}, {230, 70}, {130, 50}, {90, 110}});
     throw_at({50, 60});
     ASSERT_EQ(next_orb(), -1);
+
+    jump_along({{150, 50}, {130, 130}, {190, 110}});
+    aim_at({250, 200});
+    press(pad_button::a);
+    let_go();
+    if (exists<player>() && !game().player_is_warping) {
+        aim_at({250, 100});
+        press(pad_button::a);
+    }
+    EXPECT_TRUE(run_until([] { return current_room() == room_hub; }));
 }
 
 } // namespace
