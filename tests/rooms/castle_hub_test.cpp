@@ -51,18 +51,17 @@ TEST_F(castle_hub, tutorial_can_be_played_through_to_the_first_world) {
     jump_along({{330, 90}, {350, 50}, {390, 70}});
     throw_at({432, 38});
     ASSERT_EQ(next_orb(), 5);
+    // The sword takes a few turns to fly back.
+    for (int wait = 0; wait < 2; ++wait) jump_along({{350, 50}, {390, 70}});
     jump_along({{330, 50}, {230, 70}, {130, 50}, {90, 110}});
+    ASSERT_EQ(first<player>()->knifes, 1);
     throw_at({50, 60});
     ASSERT_EQ(next_orb(), -1);
 
     jump_along({{150, 50}, {130, 130}, {190, 110}});
-    aim_at({250, 200});
+    aim_at({270, 200});
     press(pad_button::a);
     let_go();
-    if (exists<player>() && !game().player_is_warping) {
-        aim_at({250, 100});
-        press(pad_button::a);
-    }
     EXPECT_TRUE(run_until([] { return current_room() == room_hub; }));
 }
 
