@@ -69,6 +69,7 @@ map_cell& put_room_beside(side toward, room_id room) {
     cell.doors = {};
     cell.arena_drawn = true;
     cell.life_time = map_cell::clock_stop;
+    cell.exits = std::max(cell.exits, 1); // or a new cell is pruned as a stray
     return cell;
 }
 
