@@ -93,11 +93,12 @@ void engine::start() {
 void engine::run_frame(bool with_pixels) {
     if (ended_) return;
     settle();
+    // The last frame's time passes only now, so a device gets to hear even the shortest sound.
+    detail::advance_audio(frame_seconds());
     game_clock.hurry = false;
     detail::latch_input();
     run_rules();
     detail::draw_frame(with_pixels);
-    detail::advance_audio(frame_seconds());
     ++game_clock.frames;
 
     if (game_clock.end) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/bitmap.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+namespace vantle {
+
+/// The game's window: the picture fills as much of it as 16:9 allows, between black bars.
+class window : public backend {
+public:
+    explicit window(const std::string& title);
+
+    void show(const bitmap& screen);
+    /// From the window's own coordinates to the game's screen.
+    point to_screen(point in_window) const;
+    point size() const;
+
+    void log(std::string_view line) override;
+    std::string language() const override;
+    void open_link(const std::string& address) override;
+    void set_fullscreen(bool on) override;
+    void show_pointer(bool shown) override;
+    point window_size() const override;
+
+private:
+    struct library {
+        library();
+        ~library() { SDL_Quit(); }
+        library(const library&) = delete;
+        library& operator=(const library&) = delete;
+    };
+    template <class T>
+    using owned = std::unique_ptr<T, void (*)(T*)>;
+
+    SDL_Rect picture_area() const;
+    SDL_Texture* enlarged_for(const SDL_Rect& area);
+
+    library library_;
+    owned<SDL_Window> window_{nullptr, SDL_DestroyWindow};
+    owned<SDL_Renderer> renderer_{nullptr, SDL_DestroyRenderer};
+    owned<SDL_Texture> canvas_{nullptr, SDL_DestroyTexture};
+    owned<SDL_Texture> enlarged_{nullptr, SDL_DestroyTexture};
+    int enlargement_ = 0;
+    bool fullscreen_ = false;
+    std::optional<bool> pointer_shown_;
+};
+
+} // namespace vantle

@@ -1,0 +1,6 @@
+# Checks that run the finished programs. Those labelled "long" are left out under the sanitizers.
+
+function(add_long_test name)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS long)
+endfunction()
