@@ -60,6 +60,7 @@ void map_cell::on_frame() {
     choose_icon();
     follow_altar();
     follow_marker();
+    slide_grid();
     take_place_on_screen();
 }
 
@@ -142,9 +143,13 @@ void map_cell::follow_marker() {
     if (g.room_time == visited_at && life_time > settled_age && is_current_room() &&
         status != cell_status::resolved && room_type != room_kind::upgrade)
         status = cell_status::visited;
+}
 
-    if (timer[slide_timer] != map_player::slide_moment) return;
-    if (g.last_exit_pos) start += -map_step(*g.last_exit_pos);
+/// The oldest cell moves them all, so that no rule ever sees half of the map slid.
+void map_cell::slide_grid() const {
+    if (timer[slide_timer] != map_player::slide_moment || this != first<map_cell>()) return;
+    if (const auto left_by = game().last_exit_pos)
+        for (auto& cell : all<map_cell>()) cell.start += -map_step(*left_by);
     if (auto* marker = first<map_player>()) marker->beep = map_player::beep_delay;
 }
 

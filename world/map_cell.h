@@ -86,6 +86,7 @@ private:
     void follow_miniboss();
     void follow_altar();
     void follow_marker();
+    void slide_grid() const;
 
     // map_cell_schedule.cpp
     void tick_clock();

@@ -61,15 +61,12 @@ map_cell& put_room_beside(side toward, room_id room) {
     const map_cell& here = *first<map_player>()->hero_cell;
     map_cell* found = here.neighbour(toward);
     map_cell& cell = found ? *found : create<map_cell>(here.start + map_step(toward));
-    // A new cell joins a slide that is still to come.
-    cell.timer = here.timer;
     cell.room_ref = room;
     cell.room_type = kind_in_world(room, game().world).value_or(room_kind::normal);
     cell.status = cell_status::unvisited;
     cell.doors = {};
     cell.arena_drawn = true;
     cell.life_time = map_cell::clock_stop;
-    cell.exits = std::max(cell.exits, 1); // or a new cell is pruned as a stray
     return cell;
 }
 
@@ -78,7 +75,7 @@ void step_into_room(headless_game& session, room_id room, side entry) {
     if (!world) throw fatal_error(std::string{name_of(room)} + " belongs to no world");
     if (!in_finished_world(*world)) arrive_in_world(session, *world);
     auto& marker = *first<map_player>();
-    while (!marker.is_home() && marker.hero_cell->timer[map_cell::slide_timer] > 0) session.run();
+    while (first<map_cell>()->timer[map_cell::slide_timer] > map_player::slide_moment) session.run();
 
     const side exit = opposite(entry);
     marker.hero_cell = put_room_beside(exit, room);
