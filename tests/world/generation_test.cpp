@@ -42,11 +42,11 @@ TEST_F(generation, a_stalled_map_hurries_behind_still_bats_and_is_begun_again) {
     step_into_world(*session, 1);
     game().max_boss_rooms = 99;
     run(100);
-    const point bat = first<bat_transition>()->position();
+    const point bat = nearest<bat_transition>(room_centre)->position();
     EXPECT_GT(session->host().frame_seconds(), 0);
     run(850);
     EXPECT_EQ(session->host().frame_seconds(), 0);
-    EXPECT_EQ(first<bat_transition>()->position(), bat);
+    EXPECT_EQ(nearest<bat_transition>(room_centre)->position(), bat);
     EXPECT_LE(game().room_time, 210);
 
     run(60);

@@ -25,7 +25,9 @@ TEST_F(big_map, leads_to_cleared_rooms_only) {
     tap(pad_button::left);
     EXPECT_TRUE(marker().is_home());
     tap(pad_button::right);
-    tap(pad_button::y, 23);
+    press(pad_button::y);
+    ASSERT_TRUE(run_until([] { return !game().map_toggle; }, 2));
+    run(23);
     EXPECT_EQ(current_room(), room_hub);
     run();
     EXPECT_EQ(current_room(), room_1_4);
