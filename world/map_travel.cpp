@@ -46,7 +46,10 @@ bool may_flip() {
 
 void follow_normal_rules(map_player& marker, const player& hero) {
     auto& g = game();
-    if (g.room_time <= 175 || hero.idle_time <= rest_before_moves || exists<upgrade_get>()) return;
+    const bool settled =
+        g.room_time > 175 && hero.idle_time > rest_before_moves && !exists<upgrade_get>();
+    // A map opened under the early rules must still close: the hero cannot settle behind it.
+    if (!settled && !g.map_toggle) return;
 
     if ((key_pressed(key::lshift) || key_pressed(key::tab) || g.gamepad_y) && may_flip()) {
         g.map_toggle = !g.map_toggle;
@@ -55,7 +58,7 @@ void follow_normal_rules(map_player& marker, const player& hero) {
             g.last_exit_pred.reset();
         }
     }
-    if (!g.map_toggle || g.map_input_refresh > 0) return;
+    if (!settled || !g.map_toggle || g.map_input_refresh > 0) return;
     if (!exists<enemy_parent>()) move_over_map(marker, hero, true);
     g.warp_release = 0;
 }

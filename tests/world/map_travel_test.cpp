@@ -81,6 +81,16 @@ TEST_F(big_map, in_a_new_world_leads_anywhere_and_a_miniboss_is_at_home) {
     await_hero(*session);
 }
 
+TEST_F(big_map, opened_in_mid_landing_as_the_early_rules_end_can_be_closed) {
+    start_in_world(1);
+    game().this_biome_time = 640;
+    hero().idle_time = 16;
+    tap(pad_button::y, 60);
+    ASSERT_TRUE(game().map_toggle);
+    tap(pad_button::y);
+    EXPECT_FALSE(game().map_toggle);
+}
+
 TEST_F(big_map, opens_and_closes_at_a_tap_on_the_small_map) {
     start_between_rooms();
     for (const bool open : {true, false}) {
@@ -98,7 +108,8 @@ TEST_F(big_map, reveal_upgrades_show_their_rooms_and_no_others) {
     jump_toward(room_centre);
     for (const auto& cell : all<map_cell>()) {
         if (cell.distance_to_marker() < 11) continue;
-        const bool boss = cell.room_type == room_kind::boss || cell.room_type == room_kind::big_boss;
+        const bool boss =
+            cell.room_type == room_kind::boss || cell.room_type == room_kind::big_boss;
         EXPECT_EQ(cell.status != cell_status::unvisited, boss);
     }
     for (auto& cell : all<map_cell>()) cell.reveal_time = 51;

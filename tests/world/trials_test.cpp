@@ -52,8 +52,10 @@ TEST_F(trials, a_solved_puzzle_pays_a_shard_once) {
         for (const auto& each : all<button>())
             if (!each.pushed && (!next || hero().distance_to(each) < hero().distance_to(*next)))
                 next = &each;
-        if (!next) run(600);
-        else std::ignore = reach(*next);
+        if (!next)
+            run(600);
+        else
+            std::ignore = reach(*next);
     }
     ASSERT_FALSE(exists<prize>());
     EXPECT_EQ(count<meta_upgrade>(), 1);

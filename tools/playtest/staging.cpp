@@ -75,7 +75,8 @@ void step_into_room(headless_game& session, room_id room, side entry) {
     if (!world) throw fatal_error(std::string{name_of(room)} + " belongs to no world");
     if (!in_finished_world(*world)) arrive_in_world(session, *world);
     auto& marker = *first<map_player>();
-    while (first<map_cell>()->timer[map_cell::slide_timer] > map_player::slide_moment) session.run();
+    while (first<map_cell>()->timer[map_cell::slide_timer] > map_player::slide_moment)
+        session.run();
 
     const side exit = opposite(entry);
     marker.hero_cell = put_room_beside(exit, room);
