@@ -1,0 +1,86 @@
+#include "enemies/enemy_parent.h"
+#include "player/hook_next.h"
+#include "player/knife.h"
+#include "player/player_hook.h"
+#include "tests/player/arena.h"
+
+namespace vantle {
+namespace {
+
+using aim = arena_test;
+
+bool spot_at(point place) {
+    const auto* spot = nearest_landing_spot(place);
+    return spot && spot->position() == place;
+}
+
+TEST_F(aim, every_device_lands_the_hero_where_it_points_turned_to_the_surface) {
+    using device = hero_input::device;
+    for (const auto used : {device::pad, device::mouse_and_keys, device::touch}) {
+        hero_input input{*this, used};
+        for (const auto& [spot, surface] : {std::pair{right_wall_spot, right_wall_angle},
+                                            {ceiling_spot, ceiling_angle},
+                                            {left_wall_spot, left_wall_angle},
+                                            {floor_spot, floor_angle}}) {
+            // A player points at the wall behind the spot.
+            ASSERT_TRUE(input.jump_to(spot - along(surface + 90, 10)));
+            EXPECT_EQ(hero().position(), spot) << static_cast<int>(used) << ' ' << surface;
+            EXPECT_EQ(hero().angle, surface);
+        }
+        input.let_go();
+    }
+}
+
+TEST_F(aim, a_jump_needs_an_aim) {
+    pad.press_jump();
+    EXPECT_FALSE(exists<player_hook>());
+}
+
+TEST_F(aim, spots_keep_off_the_heros_own_surface_mid_air_and_hidden_places) {
+    add_block({240, 180, 260, 200});
+    destroy_all<hook_next>();
+    hero().lay_landing_spots();
+    run(90);
+
+    EXPECT_TRUE(spot_at(ceiling_spot));
+    EXPECT_TRUE(spot_at({230, 190})) << "the block's near face";
+    EXPECT_FALSE(spot_at({270, 170})) << "behind the block";
+    EXPECT_FALSE(spot_at({250, 170})) << "on top of the block, facing away";
+    EXPECT_FALSE(spot_at({190, 210})) << "the same floor";
+    EXPECT_FALSE(spot_at({210, 170})) << "mid-air";
+}
+
+TEST_F(aim, the_foot_of_a_wall_takes_the_side_jump_upgrade) {
+    EXPECT_FALSE(spot_at({170, 210}));
+    game().side_jump = true;
+    hero().lay_landing_spots();
+    run(90);
+    ASSERT_TRUE(pad.jump_to({160, 210}));
+    EXPECT_EQ(hero().position(), point(170, 210));
+    EXPECT_EQ(hero().angle, left_wall_angle);
+}
+
+TEST_F(aim, spots_just_laid_in_blocks_and_mid_air_cannot_be_jumped_to) {
+    for (int wait = 1; wait <= 6; ++wait) {
+        feed::set_pad_stick(0, along(hero().direction_to({220, 170})));
+        hero().lay_landing_spots();
+        run(wait);
+        pad.press_jump();
+        ASSERT_TRUE(pad.finish_turn()) << wait;
+        EXPECT_FALSE(hero().overlapping<solid>()) << wait;
+        pad.let_go();
+    }
+}
+
+TEST_F(aim, a_locked_throw_flies_at_the_enemy_and_not_along_the_stick) {
+    auto& foe = create<enemy_parent>(floor_spot + along(60, 70));
+    foe.can_be_knifed = true;
+    foe.distance_to_player = 70;
+    foe.player_dirtome = 120;
+    press(pad_button::rb);
+    ASSERT_TRUE(pad.throw_toward(floor_spot + along(70, 70)));
+    EXPECT_NEAR(first<knife>()->direction, 60, 0.01);
+}
+
+} // namespace
+} // namespace vantle

@@ -1,0 +1,54 @@
+#include "player/death.h"
+#include "player/hurt.h"
+#include "player/knife.h"
+#include "player/particles.h"
+#include "player/slow_collider.h"
+#include "tests/player/arena.h"
+
+namespace vantle {
+namespace {
+
+using death = arena_test;
+
+TEST_F(death, a_blow_is_answered_and_the_next_waits_two_landings) {
+    game().retribution = game().slow_when_damage = true;
+    hurt_hero();
+    EXPECT_EQ(game().player_hp, 7);
+    EXPECT_EQ(count<knife>(), 5);
+    EXPECT_EQ(count<slow_collider>(), 1);
+    destroy_all<slow_collider>();
+    for (int landing = 0; landing < 2; ++landing) {
+        EXPECT_FALSE(hero_can_be_hurt());
+        ASSERT_TRUE(pad.pass_turn());
+    }
+    EXPECT_TRUE(hero_can_be_hurt());
+}
+
+TEST_F(death, the_final_one_counts_the_run_and_leads_to_a_whole_hero_in_the_castle) {
+    hurt_hero({.damage = 8});
+    run(2);
+    EXPECT_FALSE(exists<player>());
+    EXPECT_TRUE(exists<player_dead>() && exists<death_portal>());
+    run(300);
+    EXPECT_NE(current_room(), room_HUB_HUB);
+    ASSERT_TRUE(run_until([] { return current_room() == room_HUB_HUB; }, 110));
+
+    EXPECT_EQ(game().runs, 1);
+    EXPECT_EQ(game().player_hp, 8);
+    run(300);
+    EXPECT_TRUE(pad.pass_turn());
+}
+
+TEST_F(death, a_spared_one_leaves_the_hero_in_place_and_gathers_its_shreds) {
+    game().curse_one_more_time = true;
+    hurt_hero({.damage = 8});
+    run(2);
+    EXPECT_EQ(count<player_dead_particles>(), 15);
+    run(330);
+    EXPECT_FALSE(exists<player_dead_particles>() || exists<player_dead>());
+    EXPECT_EQ(hero().position(), floor_spot);
+    EXPECT_EQ(game().runs, 0);
+}
+
+} // namespace
+} // namespace vantle
