@@ -1,11 +1,10 @@
 #pragma once
 
 #include "player/player.h"
-#include "player/touch_buttons.h"
-#include "player/touch_stick.h"
+#include "player/spawn.h"
 #include "rooms/solid.h"
-#include "screens/logo.h"
 #include "tests/support/hero_input.h"
+#include "world/world_exit.h"
 
 namespace vantle {
 
@@ -19,17 +18,18 @@ struct arena_test : game_test {
     hero_input pad{*this};
 
     arena_test() {
-        destroy_all<logo>();
+        // The castle, emptied: it has the touch controls, but no enemies and no map.
+        game().runs = 1;
+        enter(room_HUB_HUB);
+        destroy_all<solid>();
+        destroy_all<player_dive>();
+        destroy_all<world_exit_spawner>();
         for (const rect& area : {rect{140, 220, 300, 240}, rect{140, 100, 300, 120},
                                  rect{140, 120, 160, 220}, rect{280, 120, 300, 220}})
             add_block(area);
         // Long into a run, so that the hero needs no arrival portal.
         game().this_biome_time = game().this_run_time = 1000;
-        if (!exists<mobile_stick>()) create<mobile_stick>();
-        create<jump_button>();
-        create<throw_button>();
-        create<slow_button>();
-        game().room_time = 60;
+        run(60);
         create<player>(floor_spot);
         run(310);
     }

@@ -30,10 +30,11 @@ TEST_F(death, the_final_one_counts_the_run_and_leads_to_a_whole_hero_in_the_cast
     EXPECT_FALSE(exists<player>());
     EXPECT_TRUE(exists<player_dead>() && exists<death_portal>());
     run(300);
-    EXPECT_NE(current_room(), room_HUB_HUB);
-    ASSERT_TRUE(run_until([] { return current_room() == room_HUB_HUB; }, 110));
+    EXPECT_TRUE(exists<death_portal>());
+    ASSERT_TRUE(run_until([] { return game().room_time == 0; }, 110));
+    EXPECT_EQ(current_room(), room_HUB_HUB);
 
-    EXPECT_EQ(game().runs, 1);
+    EXPECT_EQ(game().runs, 2);
     EXPECT_EQ(game().player_hp, 8);
     run(300);
     EXPECT_TRUE(pad.pass_turn());
@@ -47,7 +48,7 @@ TEST_F(death, a_spared_one_leaves_the_hero_in_place_and_gathers_its_shreds) {
     run(330);
     EXPECT_FALSE(exists<player_dead_particles>() || exists<player_dead>());
     EXPECT_EQ(hero().position(), floor_spot);
-    EXPECT_EQ(game().runs, 0);
+    EXPECT_EQ(game().runs, 1);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST_F(roaming, wild_aiming_always_ends_on_the_marked_surface_with_somewhere_to_
             const point marked = first<mouse>()->position();
             pad.press_jump();
             const bool jumped = exists<player_hook>();
-            ASSERT_TRUE(pad.finish_turn());
+            if (!pad.finish_turn()) { ADD_FAILURE() << marked.x << "," << marked.y << " at " << hero().x << "," << hero().y << " idle " << hero().idle_time << " hook " << exists<player_hook>(); break; }
             if (jumped) {
                 EXPECT_LE(distance(hero().position(), marked), cell_size);
             }

@@ -14,6 +14,7 @@ struct sword : arena_test {
     }
 
     knife_get& stick_in_right_wall() {
+        hero().move_to({230, 210});
         EXPECT_TRUE(pad.throw_toward({280, 190}));
         EXPECT_TRUE(run_until([] { return exists<knife_get>(); }, 40));
         return *first<knife_get>();

@@ -1,3 +1,5 @@
+#include "player/touch_buttons.h"
+#include "player/touch_stick.h"
 #include "tests/player/arena.h"
 
 namespace vantle {
