@@ -50,6 +50,8 @@ void player_hook::on_frame() {
     if (const auto* spot = landing_spot_under(*this)) angle = spot->angle;
     destroy_all<hook_next>();
     if (auto* hero = overlapping<player>()) hold(*hero);
+    // In the last two frames a moving platform is under way, and would shove the hero off itself.
+    if (player_col >= pulse_frames) return;
     keep_off_corners();
     keep_off_blocks();
 }

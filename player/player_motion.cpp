@@ -2,6 +2,7 @@
 
 #include "assets.h"
 #include "core/game_system.h"
+#include "player/death.h"
 #include "player/effects.h"
 #include "player/knife_get.h"
 #include "player/mouse.h"
@@ -63,6 +64,9 @@ void player::fly() {
         image_speed = idle_time < 30 ? 0 : 1;
         return;
     }
+
+    // A hero killed in mid-jump has been put outside the room, and must stay there.
+    if (exists<player_dead>()) return;
 
     approach(*contact);
     if (!overlaps(*contact)) {

@@ -4,6 +4,7 @@
 #include "core/game_system.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
+#include "player/player_hook.h"
 
 namespace vantle {
 namespace {
@@ -79,7 +80,10 @@ void moving_platform::carry_hero() {
     auto* hero = first<player>();
     if (!hero) return;
     for (const berth& each : berths) {
-        if (hero->angle == each.angle && overlaps(*hero, each.offset)) hero->move_by(stride());
+        if (hero->angle != each.angle || !overlaps(*hero, each.offset)) continue;
+        hero->move_by(stride());
+        // The landing is not quite over, and its contact would pull the hero back.
+        if (auto* contact = hero->overlapping<player_hook>()) contact->move_by(stride());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "player/hook_next.h"
 #include "player/knife.h"
 #include "player/player_hook.h"
+#include "rooms/moving_platform.h"
 #include "tests/player/arena.h"
 
 namespace vantle {
@@ -22,8 +23,7 @@ TEST_F(aim, every_device_lands_the_hero_where_it_points_turned_to_the_surface) {
                                             {ceiling_spot, ceiling_angle},
                                             {left_wall_spot, left_wall_angle},
                                             {floor_spot, floor_angle}}) {
-            // A player points at the wall behind the spot.
-            ASSERT_TRUE(input.jump_to(spot - along(surface + 90, 10)));
+            ASSERT_TRUE(input.jump_to(spot));
             EXPECT_EQ(hero().position(), spot) << static_cast<int>(used) << ' ' << surface;
             EXPECT_EQ(hero().angle, surface);
         }
@@ -69,6 +69,23 @@ TEST_F(aim, spots_just_laid_in_blocks_and_mid_air_cannot_be_jumped_to) {
         ASSERT_TRUE(pad.finish_turn()) << wait;
         EXPECT_FALSE(hero().overlapping<solid>()) << wait;
         pad.let_go();
+    }
+}
+
+TEST_F(aim, a_moving_platform_neither_sheds_nor_swallows_the_hero_that_lands_on_it) {
+    at_point<solid>({210, 110})->destroy(); // The ceiling would turn it back.
+    for (const side way : {side::up, side::down}) {
+        hero().move_to(floor_spot);
+        hero().angle = floor_angle;
+        auto& lift = place<moving_platform>({.at = {200, 140}});
+        lift.dir = way;
+        destroy_all<hook_next>();
+        hero().lay_landing_spots();
+        run(10);
+        ASSERT_TRUE(pad.jump_to({210, 170}));
+        EXPECT_EQ(lift.y, 140 + 20 * step_y(way));
+        EXPECT_EQ(hero().position(), point(210, lift.y + 30));
+        lift.destroy();
     }
 }
 

@@ -25,12 +25,14 @@ TEST_F(death, a_blow_is_answered_and_the_next_waits_two_landings) {
 }
 
 TEST_F(death, the_final_one_counts_the_run_and_leads_to_a_whole_hero_in_the_castle) {
+    ASSERT_TRUE(pad.start_jump(ceiling_spot));
+    run(2);
     hurt_hero({.damage = 8});
     run(2);
-    EXPECT_FALSE(exists<player>());
     EXPECT_TRUE(exists<player_dead>() && exists<death_portal>());
     run(300);
     EXPECT_TRUE(exists<death_portal>());
+    EXPECT_GT(hero().x, room_width) << "the jump it died in is not finished";
     ASSERT_TRUE(run_until([] { return game().room_time == 0; }, 110));
     EXPECT_EQ(current_room(), room_HUB_HUB);
 

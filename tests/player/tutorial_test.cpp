@@ -35,12 +35,14 @@ TEST_P(tutorial, one_way_of_play_alone_leads_from_the_first_orb_into_the_first_w
     run(60);
     ASSERT_EQ(next_orb(), 5);
     jump_along({{330, 50}, {230, 70}, {130, 50}, {90, 110}});
-    run(60);
+    // The sword is on its way back, a stretch with every landing.
+    for (int lap = 0; lap < 3 && first<player>()->knifes == 0; ++lap)
+        jump_along({{130, 50}, {90, 110}});
     ASSERT_TRUE(input.throw_toward({50, 60}));
     run(200);
     ASSERT_TRUE(exists<world_exit>());
 
-    jump_along({{130, 50}, {170, 70}, {230, 110}});
+    jump_along({{150, 50}, {130, 130}, {230, 110}});
     ASSERT_TRUE(input.start_jump({250, 150}));
     input.let_go();
     EXPECT_TRUE(run_until([] { return current_room() == room_hub; }, 400));

@@ -90,6 +90,9 @@ void hero_input::press_bubble() {
 }
 
 bool hero_input::start_jump(point target) {
+    // The aim ray ends on a block, so a spot is picked by pointing at the surface under it.
+    if (const auto* spot = nearest_landing_spot(target); spot && spot->position() == target)
+        target += along(spot->angle - 90, 10);
     aim_at(target);
     press_jump();
     return exists<player_hook>();

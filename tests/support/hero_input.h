@@ -27,7 +27,7 @@ public:
     bool start_jump(point target);
     /// Runs until the landing is over and the hero may jump again; false if it never may.
     bool finish_turn();
-    /// A whole jump, to the landing spot that the aim at `target` picks.
+    /// A whole jump, to the landing spot at `target`, or else to the one that aiming there picks.
     bool jump_to(point target);
     /// Any whole jump, for tests that only need a turn to pass.
     bool pass_turn();
