@@ -20,7 +20,7 @@ namespace {
 constexpr int frames_per_marker_image = 5;
 constexpr double sword_sweep = 6;
 /// With the aim assist on but not locked, the throw line stops this much short.
-constexpr double unlocked_shortfall = 40;
+constexpr double reduce = 40;
 
 /// A hard push turns the aim quickly; a gentle one lets the player pick among close spots.
 double glide_fraction(const player& hero, double degrees_off) {
@@ -126,7 +126,7 @@ void joystick_point_float::draw_throw_line(const player& hero) const {
     if (!probe || hero.knifes == 0) return;
 
     double length = distance(position(), hero.position());
-    if (game().aim_assist_toggle && !game().joystick_point_target) length -= unlocked_shortfall;
+    if (game().aim_assist_toggle && !game().joystick_point_target) length -= reduce;
     const double ahead = hero.direction_to(*this);
     const sprite_id dot = probe->blocked ? spr_throw_predict_no : spr_throw_predict;
     for (double offset = 0; offset < length; offset += 0.5 * dot_unit())

@@ -116,14 +116,13 @@ void knife::fly(const player& hero) {
     if (time_runs && !slow && turns_remaining > 0 && !overlapping<parent_solid>()) {
         speed = flight_speed;
         if (xscale < longest_stretch) xscale += 0.08;
-        if (!streak_made)
-            place<sword_throw>({.at = position(), .depth = depth, .angle = direction});
-        streak_made = true;
+        if (!eff_create) place<sword_throw>({.at = position(), .depth = depth, .angle = direction});
+        eff_create = true;
         return;
     }
 
     xscale = 1;
-    streak_made = false;
+    eff_create = false;
     if (slow)
         speed *= 0.7;
     else if (overlapping<solid>())

@@ -21,9 +21,9 @@ struct knife : object<knife> {
     sword_type type = sword_type::normal;
     int turns_remaining = 0;
     bool slow = false;
-    int in_solid = 0;     ///< Frames spent inside blocks.
-    int col_big_boss = 0; ///< Frames on the world boss without a break.
-    bool streak_made = false;
+    int in_solid = 0;        ///< Frames spent inside blocks.
+    int col_big_boss = 0;    ///< Frames on the world boss without a break.
+    bool eff_create = false; ///< This burst of flight has had its streak.
     bool shield_snd_played = false;
     handle<knife_predict> path_bar;
 

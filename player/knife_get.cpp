@@ -134,7 +134,10 @@ bool knife_get::lies_against_block() const {
 void knife_get::tremble(const player& hero) {
     shake = turns_to_fly == 1 ? shake + 1 : 0;
     if (shake == 0) return;
-    if (shake == 1) shake_centre = position();
+    if (shake == 1) {
+        shk_x = x;
+        shk_y = y;
+    }
     if (!lies_against_block()) {
         c_image_angle = direction_to(hero) - 180;
         on_wall = true;
@@ -143,8 +146,8 @@ void knife_get::tremble(const player& hero) {
 
     const double blade = normal_angle(c_image_angle);
     if (between(blade, 0, 45) || (blade > 314 && blade <= 359) || between(blade, 135, 215))
-        y = shake_centre.y + random_int(-1, 1);
-    if (between(blade, 45, 135) || between(blade, 225, 315)) x = shake_centre.x + random_int(-1, 1);
+        y = shk_y + random_int(-1, 1);
+    if (between(blade, 45, 135) || between(blade, 225, 315)) x = shk_x + random_int(-1, 1);
 }
 
 void knife_get::quiver() {

@@ -33,7 +33,8 @@ struct knife_get : object<knife_get> {
     int rot = 1;
     double rotspeed = 30;
     int shake = 0; ///< Frames of trembling.
-    point shake_centre;
+    double shk_x = 0;
+    double shk_y = 0;
     int shake_time = 0; ///< Frames left of the quiver after sticking in a block.
     bool on_wall = false;
     double radius = 0; ///< Of the magnet's circle.

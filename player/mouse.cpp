@@ -45,7 +45,9 @@ void mouse::on_create() {
     mask = spr_point;
     depth = play_depth;
     visible = false;
-    landing = last_pixel = position();
+    virtx = x;
+    virty = y;
+    last_pixel = position();
     if (!exists<control_target>()) create<control_target>(position());
     if (!exists<joystick_point_float>()) create<joystick_point_float>(position());
 }
@@ -74,17 +76,19 @@ void mouse::on_frame() {
 }
 
 void mouse::project_landing() {
-    if (const auto* spot = landing_spot_under(*this))
-        landing = is_wall_angle(spot->angle) ? point{spot->x, y} : point{x, spot->y};
+    if (const auto* spot = landing_spot_under(*this)) {
+        virtx = is_wall_angle(spot->angle) ? spot->x : x;
+        virty = is_wall_angle(spot->angle) ? y : spot->y;
+    }
 
-    if (landing.x > 390)
-        landing.x = 389;
-    else if (landing.x < 90)
-        landing.x = 92;
-    else if (landing.y > 250)
-        landing.y = 249;
-    else if (landing.y < 30)
-        landing.y = 31;
+    if (virtx > 390)
+        virtx = 389;
+    else if (virtx < 90)
+        virtx = 92;
+    else if (virty > 250)
+        virty = 249;
+    else if (virty < 30)
+        virty = 31;
 }
 
 void mouse::jump_if_asked(const player& hero) {
@@ -97,7 +101,7 @@ void mouse::jump_if_asked(const player& hero) {
     destroy_all<knife_origin>();
     for (auto& bubble : all<slow_collider>()) bubble.timer[slow_collider::turn_timer] = 4;
     if (landing_spot_under(*this) && by_any_block() && !exists<player_hook>())
-        create<player_hook>(landing);
+        create<player_hook>({virtx, virty});
     play_sound(snd_player_jump, 0.8 + distance_to(hero) / 250 + random_real(0.1, 0.2));
 }
 

@@ -12,7 +12,9 @@ struct mouse : object<mouse>, solid_sides {
     /// Runs while the cursor has lately moved; once it is idle the hero stands at ease.
     static constexpr int activity_timer = 1;
 
-    point landing;               ///< The cursor's position, brought onto its spot's surface.
+    /// Where a jump would land: the cursor's position, brought onto its spot's surface.
+    double virtx = 0;
+    double virty = 0;
     bool will_exit = false;      ///< The planned jump leads through the world exit.
     bool will_get_knife = false; ///< The planned jump passes over a lying sword.
     int holding_x = 0;           ///< Rises while a throw is aimed and runs down afterwards.

@@ -32,7 +32,6 @@ void player::on_create() {
     sprite = spr_crouch_with_sword;
     mask = spr_player;
     depth = usual_depth;
-    deflection_centre = position();
     knifes = controller.max_knifes;
     max_hook_distance = start_hook_distance = controller.max_hook_distance;
     visible = controller.this_run_time <= 120;

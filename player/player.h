@@ -58,7 +58,8 @@ struct player : object<player>, input_flags, solid_sides {
 
     // Parries and heals, which others report by starting these clocks.
     double deflection_time = 0; ///< A parried bullet starts it at 1.
-    point deflection_centre;
+    double def_x = 0;           ///< Where the parry's circle is drawn.
+    double def_y = 0;
     int parry_2_time = 0;
     int health_part_time = 0; ///< A heal sets it to 60.
     bool guard_sounded = false;

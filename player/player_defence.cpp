@@ -42,7 +42,8 @@ void player::run_parry_clocks() {
     if (parry_2_time > 0 && ++parry_2_time > parry_zone_cooldown) parry_2_time = 0;
 
     if (deflection_time == 0) {
-        deflection_centre = position();
+        def_x = x;
+        def_y = y;
         return;
     }
     deflection_time += parry_clock_step;

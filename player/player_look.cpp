@@ -141,7 +141,7 @@ void player::draw_body() const {
 
 void player::draw_parry() const {
     if (game().parry_2) {
-        if (deflection_time > 1) outline_circle(deflection_centre, deflection_time, white, 1);
+        if (deflection_time > 1) outline_circle({def_x, def_y}, deflection_time, white, 1);
     } else if (floored(deflection_time) == 4) {
         const auto* shot = nearest<bullet>(position());
         auto& spark = create<hit_effect>(shot ? shot->position() : position(), depth - 1);

@@ -78,14 +78,15 @@ TEST_F(aim, a_moving_platform_neither_sheds_nor_swallows_the_hero_that_lands_on_
         hero().move_to(floor_spot);
         hero().angle = floor_angle;
         auto& lift = place<moving_platform>({.at = {200, 140}});
-        lift.dir = way;
         destroy_all<hook_next>();
         hero().lay_landing_spots();
         run(10);
+        lift.dir = way;
         ASSERT_TRUE(pad.jump_to({210, 170}));
         EXPECT_EQ(lift.y, 140 + 20 * step_y(way));
         EXPECT_EQ(hero().position(), point(210, lift.y + 30));
         lift.destroy();
+        destroy_all<mov_endpoint>();
     }
 }
 

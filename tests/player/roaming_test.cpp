@@ -18,7 +18,8 @@ TEST_F(roaming, wild_aiming_always_ends_on_the_marked_surface_with_somewhere_to_
         start_in_cleared_room(room, all_sides[number % 4]);
         run(100);
         for (int jump = 0; jump < 10; ++jump) {
-            SCOPED_TRACE(testing::Message() << name_of(room) << " from " << hero().x << ", " << hero().y);
+            SCOPED_TRACE(testing::Message()
+                         << name_of(room) << " from " << hero().x << ", " << hero().y);
             pad.aim_at(hero().position() + along(random_real(0, 360)));
             const point marked = first<mouse>()->position();
             pad.press_jump();
