@@ -4,3 +4,5 @@ function(add_long_test name)
   add_test(NAME ${name} COMMAND ${ARGN})
   set_tests_properties(${name} PROPERTIES LABELS long)
 endfunction()
+
+add_long_test(room_baker ${BAKE_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/tools/test_rooms.py)

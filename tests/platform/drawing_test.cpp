@@ -70,7 +70,7 @@ TEST_F(drawing, text_wraps_at_spaces_or_between_wide_characters) {
     text_style style{.font = font_tutorial_all};
     style.wrap_width = text_size("one two", style).x + 1;
     EXPECT_EQ(wrap_text("one two three\nfour", style), (lines{"one two", "three", "four"}));
-    style.wrap_width = text_size("ののの", style).x * 1.15;
+    style.wrap_width = std::max(text_size("ののの", style).x, text_size("の。の", style).x);
     EXPECT_EQ(wrap_text("ののの。の", style), (lines{"のの", "の。の"}));
     EXPECT_EQ(first_characters("añのb", 3), "añの");
 }
