@@ -1,0 +1,167 @@
+#include "player/touch_buttons.h"
+#include "tests/upgrades/upgrade_test.h"
+#include "upgrades/catalogue.h"
+#include "upgrades/monolith_upg.h"
+#include "upgrades/pools.h"
+#include "upgrades/upgrade_get.h"
+#include "upgrades/upgrade_reset.h"
+#include "world/world_exit.h"
+
+#include <algorithm>
+#include <set>
+
+namespace vantle {
+namespace {
+
+struct offers : upgrade_test {
+    static std::set<upgrade_key> keys_on_offer() {
+        std::set<upgrade_key> keys;
+        for (const auto& offer : all<upgrade_get>()) keys.insert(offer.upgrade_name.value());
+        return keys;
+    }
+    static bool in_pool(upgrade_key key) { return std::ranges::count(game().upgrade_list, key); }
+
+    /// Lands on the first of the castle's offers and reads it.
+    upgrade_key stand_on_offer() {
+        const handle<upgrade_get> offer = first<upgrade_get>();
+        land_on({offer->x, 70});
+        EXPECT_GT(offer->text_timer, 0);
+        return *offer->upgrade_name;
+    }
+    void tap(point in_room) {
+        feed::touch(0, in_room - camera().position);
+        run(3);
+        feed::lift(0);
+    }
+};
+
+TEST_F(offers, one_of_three_is_taken_by_every_way_of_play) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"pad", [this] { press(pad_button::b); }},
+        {"keys", [this] { press(key::r); }},
+        {"touch", [this] { tap(first<slow_button>()->position()); }},
+    };
+    for (const auto& [name, confirm] : ways) {
+        SCOPED_TRACE(name);
+        start_afresh();
+        enter_castle();
+        ASSERT_EQ(keys_on_offer().size(), 3u);
+        const auto& row = look_up(stand_on_offer());
+        confirm();
+        run(10);
+        EXPECT_FALSE(exists<upgrade_get>());
+        EXPECT_EQ(game().upgrades_collected, std::vector{row.image});
+        EXPECT_EQ(game().upgrades_descriptions, std::vector{row.text_row});
+    }
+}
+
+TEST_F(offers, nothing_is_taken_from_afar_or_while_aiming) {
+    enter_castle();
+    press(pad_button::b);
+    stand_on_offer();
+    feed::set_pad_stick(0, {1, 0});
+    run(5);
+    press(pad_button::b);
+    EXPECT_EQ(count<upgrade_get>(), 3);
+}
+
+TEST_F(offers, an_upgrade_lasts_the_run_and_is_not_new_after_a_restart) {
+    enter_castle();
+    const auto offered = keys_on_offer();
+    for (const auto key : offered) EXPECT_EQ(marked_new(key), key != upgrade_key::sword_fly_max);
+    stand_on_offer();
+    press(pad_button::b);
+    enter_world();
+    EXPECT_EQ(game().upgrades_collected.size(), 1u);
+    game().player_hp = 0;
+    ASSERT_TRUE(run_until([] { return current_room() == room_HUB_HUB; }));
+    EXPECT_TRUE(game().upgrades_collected.empty());
+
+    relaunch();
+    for (const auto key : offered) EXPECT_FALSE(marked_new(key));
+    EXPECT_TRUE(marked_new(upgrade_key::vortex));
+}
+
+TEST_F(offers, the_castle_has_none_before_the_second_world_was_reached) {
+    game().runs = 2;
+    enter(room_HUB_HUB);
+    run(400);
+    EXPECT_FALSE(exists<monolith_upg>() || exists<upgrade_get>());
+}
+
+TEST_F(offers, after_the_first_ending_the_portal_waits_for_a_curse) {
+    game().bad_ending = true;
+    enter_castle();
+    run(600);
+    ASSERT_EQ(keys_on_offer().size(), 3u);
+    for (const auto key : keys_on_offer()) EXPECT_TRUE(is_curse_icon(look_up(key).image));
+    EXPECT_FALSE(exists<world_exit>());
+    stand_on_offer();
+    press(pad_button::b);
+    EXPECT_TRUE(run_until([] { return exists<world_exit>(); }, 600));
+}
+
+TEST_F(offers, altars_never_show_one_upgrade_twice) {
+    for (const auto room : {room_upgrade_get, room_upgrade_get_2, room_upgrade_get_3}) {
+        for (int seed = 1; seed <= 8; ++seed) {
+            start_afresh(seed);
+            enter(room);
+            create<player>({90, 30});
+            run(80);
+            EXPECT_GE(count<upgrade_get>(), 2);
+            EXPECT_EQ(std::ssize(keys_on_offer()), count<upgrade_get>());
+        }
+    }
+}
+
+TEST_F(offers, a_pool_that_runs_dry_leaves_no_offer_to_lock_the_doors) {
+    enter_hall();
+    game().upgrade_list = {upgrade_key::vortex};
+    EXPECT_EQ(draw_upgrade_key(), upgrade_key::vortex);
+    game().upgrade_list.clear();
+    make_offer({110, 190}, 0);
+    create<upgrade_get>(floor_spot);
+    run(2);
+    EXPECT_FALSE(exists<upgrade_get>());
+    EXPECT_TRUE(game().upgrades_collected.empty());
+}
+
+TEST_F(offers, they_lie_against_the_nearest_block) {
+    enter_hall();
+    game().upgrade_list = {upgrade_key::vortex};
+    for (const auto& [at, angle] : {std::pair{point{150, 190}, 0},
+                                    {{390, 150}, 90},
+                                    {{150, 130}, 180},
+                                    {{90, 150}, 270}}) {
+        auto& offer = create<upgrade_get>(at);
+        run(30);
+        EXPECT_EQ(offer.angle, angle);
+        EXPECT_EQ(offer.x == at.x, angle % 180 == 0) << "it wobbles toward its block";
+        offer.destroy();
+    }
+}
+
+TEST_F(offers, the_pool_follows_what_is_owned) {
+    using enum upgrade_key;
+    game().runs = 20;
+    enter(room_upgrade_get);
+    EXPECT_TRUE(in_pool(retribution) && in_pool(bullet_deflect) && in_pool(magnet_knife));
+    EXPECT_FALSE(in_pool(bullet_pierce) || in_pool(more_hp) || in_pool(zoro));
+
+    take_upgrade(bullet_deflect);
+    take_upgrade(magnet_knife);
+    enter(room_upgrade_get);
+    EXPECT_FALSE(in_pool(retribution) || in_pool(bullet_deflect) || in_pool(magnet_knife));
+    EXPECT_TRUE(in_pool(bullet_pierce) && in_pool(deflect_refill));
+}
+
+TEST_F(offers, heals_stay_out_of_the_strip_and_a_repeat_shows_once) {
+    using enum upgrade_key;
+    for (const auto key : {heal4, ap_orb_duration, reveal_map_some, ap_orb_duration, vortex})
+        take_upgrade(key);
+    EXPECT_EQ(game().upgrades_collected, (std::vector{46, 49}));
+    EXPECT_EQ(game().orb_max_turns, 10);
+}
+
+} // namespace
+} // namespace vantle
