@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "core/game_system.h"
 #include "player/player.h"
+#include "rooms/solid.h"
 #include "screens/hud_hp.h"
 #include "upgrades/moon_stone_part.h"
 
@@ -72,6 +73,10 @@ void ap_orb::fit_sprite() {
 void ap_orb::on_draw() {
     draw_self();
     if (slow) draw_frozen(sprite, image, position(), style());
+}
+
+void orb_dir_target::on_frame() {
+    if (++time > 20 || at_point<parent_solid>(position())) destroy();
 }
 
 } // namespace vantle

@@ -26,4 +26,11 @@ private:
     void fit_sprite();
 };
 
+/// A probe that no room places at present: it goes at a block, or after a third of a second.
+struct orb_dir_target : object<orb_dir_target> {
+    int time = 0;
+
+    void on_frame() override;
+};
+
 } // namespace vantle

@@ -13,6 +13,7 @@
 #include "upgrades/ap_orb.h"
 #include "upgrades/catalogue.h"
 #include "upgrades/health.h"
+#include "upgrades/upgrade_get.h"
 #include "world/map_cell.h"
 #include "world/map_player.h"
 
@@ -74,7 +75,7 @@ struct upgrade_effect : upgrade_test {
     }
     void raise_bubble() {
         create<slow_collider>(hero().position());
-        run(30);
+        run(90);
     }
     /// The turns that pass, by throws or landings, until `over`.
     int turns_until(const std::function<bool()>& over) {
@@ -123,6 +124,7 @@ struct upgrade_effect : upgrade_test {
     double starting_hp() {
         game().world = 1;
         game().boss_list = {0};
+        game().room_time = 0; // The wounds come at set moments of the room.
         const handle<Boss> foe = create<Boss>({130, 160});
         run(700);
         return foe->hp;
@@ -212,11 +214,15 @@ TEST_F(upgrade_effect, jump_upgrades_lengthen_the_jump_only_when_they_say) {
     };
     EXPECT_CHANGE(compare(upgrade_key::jump_range_up, range), 95, 110);
     EXPECT_CHANGE(compare(upgrade_key::max_jump_less, range), 95, 195);
-    for (const auto key : {upgrade_key::no_sword_jump, upgrade_key::combo_jump, upgrade_key::jump_max_slow})
+    for (const auto key :
+         {upgrade_key::no_sword_jump, upgrade_key::combo_jump, upgrade_key::jump_max_slow})
         EXPECT_CHANGE(compare(key, range), 95, 95);
-    EXPECT_CHANGE(compare(upgrade_key::no_sword_jump, range_after([this] { throw_sword(90); })), 95, 115);
-    EXPECT_CHANGE(compare(upgrade_key::combo_jump, range_after([this] { hold_combo(3); })), 95, 130);
-    EXPECT_CHANGE(compare(upgrade_key::jump_max_slow, range_after([this] { raise_bubble(); })), 95, 195);
+    EXPECT_CHANGE(compare(upgrade_key::no_sword_jump, range_after([this] { throw_sword(90); })), 95,
+                  115);
+    EXPECT_CHANGE(compare(upgrade_key::combo_jump, range_after([this] { hold_combo(3); })), 95,
+                  130);
+    EXPECT_CHANGE(compare(upgrade_key::jump_max_slow, range_after([this] { raise_bubble(); })), 95,
+                  195);
 
     const scene spot_along_the_floor = [this] {
         land_on(ceiling_spot);
@@ -267,8 +273,8 @@ TEST_F(upgrade_effect, a_hit_on_the_hero_is_answered) {
         return turns_until([this] { return hero().iframe == 0; });
     };
     EXPECT_CHANGE(compare(upgrade_key::iframe_max, safe_turns), 2, 4);
-    EXPECT_CHANGE(compare(upgrade_key::retribution, [this] { return shoot_hero(5), count<knife>(); }), 0,
-                  5);
+    EXPECT_CHANGE(
+        compare(upgrade_key::retribution, [this] { return shoot_hero(5), count<knife>(); }), 0, 5);
     const scene bubbles = [this] { return shoot_hero(), count<slow_collider>(); };
     EXPECT_CHANGE(compare(upgrade_key::damage_slow_bubble, bubbles), 0, 1);
     const scene damage_in_bubble = [this] { return raise_bubble(), shoot_hero(); };
@@ -307,8 +313,8 @@ TEST_F(upgrade_effect, shots_are_deflected) {
         run(60);
         EXPECT_FALSE(exists<enemy>());
     };
-    EXPECT_CHANGE(compare(upgrade_key::bullet_pierce, [&] { return kill_by_shot(), count<bullet>(); }), 0,
-                  1);
+    EXPECT_CHANGE(
+        compare(upgrade_key::bullet_pierce, [&] { return kill_by_shot(), count<bullet>(); }), 0, 1);
     const scene charge = [&] { return kill_by_shot(), game().slow_cooldown; };
     EXPECT_CHANGE(compare(upgrade_key::deflect_refill, charge), 0, 3);
 }
@@ -331,7 +337,8 @@ TEST_F(upgrade_effect, bubbles_grow_last_and_turn_shots) {
     const scene turns = [this] { return bubble_turns(); };
     EXPECT_CHANGE(compare(upgrade_key::slow_turns_max, turns), 4, 6);
     EXPECT_CHANGE(compare(upgrade_key::infinite_slow, turns), 4, 12);
-    EXPECT_CHANGE(compare(upgrade_key::alt_chronosphere, [&] { return enter_hall(), turns(); }), 4, 2);
+    EXPECT_CHANGE(compare(upgrade_key::alt_chronosphere, [&] { return enter_hall(), turns(); }), 4,
+                  2);
 
     const auto trap_shot = [this] {
         raise_bubble();
@@ -339,9 +346,11 @@ TEST_F(upgrade_effect, bubbles_grow_last_and_turn_shots) {
         run(10);
         return first<bullet>();
     };
-    EXPECT_CHANGE(compare(upgrade_key::slow_bubble_shield, [&] { return !trap_shot(); }), false, true);
-    EXPECT_CHANGE(compare(upgrade_key::slow_bullets_deflect, [&] { return trap_shot()->deflected; }),
-                  false, true);
+    EXPECT_CHANGE(compare(upgrade_key::slow_bubble_shield, [&] { return !trap_shot(); }), false,
+                  true);
+    EXPECT_CHANGE(
+        compare(upgrade_key::slow_bullets_deflect, [&] { return trap_shot()->deflected; }), false,
+        true);
 
     // The new capacity is worked out in one room and handed out at the start of the next.
     const scene capacity = [this] {
@@ -420,7 +429,6 @@ TEST_F(upgrade_effect, combos_last_heal_and_throw_swords) {
 TEST_F(upgrade_effect, hit_points_and_swords_are_recounted_in_the_next_room) {
     const scene max_hp = [this] { return enter_hall(), game().player_max_hp; };
     EXPECT_CHANGE(compare(upgrade_key::more_hp, max_hp), 8, 12);
-    EXPECT_EQ(game().player_hp, 12);
     EXPECT_CHANGE(compare(upgrade_key::curse_half_hp, max_hp), 8, 4);
     EXPECT_CHANGE(compare(upgrade_key::zoro, max_hp), 8, 5);
     EXPECT_EQ(hero().knifes, 3);
@@ -429,6 +437,14 @@ TEST_F(upgrade_effect, hit_points_and_swords_are_recounted_in_the_next_room) {
     game().player_hp = 1;
     take(upgrade_key::heal4);
     EXPECT_EQ(game().player_hp, 5);
+}
+
+TEST_F(upgrade_effect, extra_hit_points_taken_in_the_castle_arrive_full) {
+    enter_castle();
+    destroy_all<upgrade_get>();
+    take(upgrade_key::more_hp);
+    enter_world();
+    EXPECT_EQ(game().player_hp, 12);
 }
 
 TEST_F(upgrade_effect, bosses_start_wounded) {
@@ -454,11 +470,12 @@ TEST_F(upgrade_effect, maps_reveal_the_rooms_they_promise) {
     const auto share_of = [this](std::optional<room_kind> kind) -> scene {
         return [=, this] { return run(120), revealed(kind); };
     };
-    for (const auto& [key, kind] : {std::pair{upgrade_key::reveal_boss_room_all, room_kind::big_boss},
-                                    {upgrade_key::reveal_boss_room_all, room_kind::boss},
-                                    {upgrade_key::reveal_boss_room_some, room_kind::boss},
-                                    {upgrade_key::reveal_upgrade_all, room_kind::upgrade},
-                                    {upgrade_key::reveal_upgrade_some, room_kind::upgrade}}) {
+    for (const auto& [key, kind] :
+         {std::pair{upgrade_key::reveal_boss_room_all, room_kind::big_boss},
+          {upgrade_key::reveal_boss_room_all, room_kind::boss},
+          {upgrade_key::reveal_boss_room_some, room_kind::boss},
+          {upgrade_key::reveal_upgrade_all, room_kind::upgrade},
+          {upgrade_key::reveal_upgrade_some, room_kind::upgrade}}) {
         const auto share = compare_in_world(key, share_of(kind));
         EXPECT_LT(share.without, 1);
         EXPECT_EQ(share.with, 1);
@@ -494,7 +511,8 @@ TEST_F(upgrade_effect, a_fight_begins_with_its_gift) {
 TEST_F(upgrade_effect, the_double_shot_curse_doubles_a_volley) {
     const scene volley = [this] {
         enter_hall();
-        create<enemy>({330, 190}).enemy_type = enemy_kind::normal;
+        land_on({110, 130});
+        create<enemy>({370, 190}).enemy_type = enemy_kind::normal;
         turns_until([] { return exists<bullet>(); });
         return count<bullet>();
     };

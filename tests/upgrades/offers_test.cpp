@@ -24,6 +24,7 @@ struct offers : upgrade_test {
     /// Lands on the first of the castle's offers and reads it.
     upgrade_key stand_on_offer() {
         const handle<upgrade_get> offer = first<upgrade_get>();
+        land_on({110, 110}); // The straight way leads through the portal.
         land_on({offer->x, 70});
         EXPECT_GT(offer->text_timer, 0);
         return *offer->upgrade_name;
@@ -129,10 +130,8 @@ TEST_F(offers, a_pool_that_runs_dry_leaves_no_offer_to_lock_the_doors) {
 TEST_F(offers, they_lie_against_the_nearest_block) {
     enter_hall();
     game().upgrade_list = {upgrade_key::vortex};
-    for (const auto& [at, angle] : {std::pair{point{150, 190}, 0},
-                                    {{390, 150}, 90},
-                                    {{150, 130}, 180},
-                                    {{90, 150}, 270}}) {
+    for (const auto& [at, angle] :
+         {std::pair{point{150, 190}, 0}, {{390, 150}, 90}, {{150, 130}, 180}, {{90, 150}, 270}}) {
         auto& offer = create<upgrade_get>(at);
         run(30);
         EXPECT_EQ(offer.angle, angle);

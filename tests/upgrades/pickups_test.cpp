@@ -6,6 +6,8 @@
 #include "upgrades/health.h"
 #include "upgrades/meta_upgrade.h"
 #include "upgrades/moon_stone_part.h"
+#include "upgrades/upgrade_get.h"
+#include "world/combat_trigger.h"
 
 #include <set>
 
@@ -105,6 +107,27 @@ TEST_F(pickups, a_shard_is_saved_the_moment_it_is_taken) {
     relaunch();
     EXPECT_EQ(game().jump_shards, 1);
     EXPECT_TRUE(game().any_shard_collected);
+}
+
+TEST_F(pickups, after_the_last_shard_a_trial_gives_an_offer) {
+    game().hp_shards_collected = 17;
+    game().jump_shards_collected = game().knifes_shards_collected = 6;
+    game().slow_shards_collected = 6;
+    enter_world();
+    const auto win_trial = [this] {
+        enter_hall();
+        game().room_time = 700;
+        game().combat_enemies_to_create = 0;
+        create<combat_trigger>({150, 190}).visible = false;
+        run(2);
+    };
+    win_trial();
+    ASSERT_TRUE(exists<meta_upgrade>());
+    land_on({150, 190});
+    EXPECT_EQ(game().hp_shards_collected, 18);
+    win_trial();
+    EXPECT_FALSE(exists<meta_upgrade>());
+    EXPECT_EQ(count<upgrade_get>(), 1);
 }
 
 TEST_F(pickups, a_shard_is_never_of_a_finished_kind) {
