@@ -130,6 +130,10 @@ double engine::frame_seconds() const {
     return game_clock.hurry ? 0 : 1.0 / game_clock.rate;
 }
 
+void engine::stop_saving() {
+    detail::open_files(asset_path(""), "/dev/null", false);
+}
+
 void engine::end() {
     if (!std::exchange(ended_, true)) scene::current().run_handler(&instance::on_game_end);
 }

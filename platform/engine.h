@@ -43,6 +43,8 @@ public:
     const bitmap& screen() const;
     /// How long the last frame should stay; 0 if the game asked to hurry.
     double frame_seconds() const;
+    /// For a copy of the process that only tries something out: it must not touch the save folder.
+    static void stop_saving();
     bool ended() const { return ended_; }
     /// Runs `on_game_end`, once.
     void end();

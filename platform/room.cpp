@@ -23,6 +23,7 @@ struct layout {
 std::vector<layout> layouts; // By room number; the first is "no room".
 room_id current = room_id::none;
 room_id asked_for = room_id::none;
+int starts = 0;
 std::list<layer> layers;
 
 sprite_id read_sprite(detail::asset_lines& file) {
@@ -74,6 +75,7 @@ void enter(room_id room) {
     things.discard(false);
 
     current = room;
+    ++starts;
     const layout& plan = layouts[static_cast<std::size_t>(room)];
     layers.assign(plan.layers.begin(), plan.layers.end());
     const std::size_t carried = things.size();
@@ -113,6 +115,10 @@ std::vector<layer*> detail::layers_by_depth() {
 
 room_id current_room() {
     return current;
+}
+
+int room_starts() {
+    return starts;
 }
 
 std::string_view name_of(room_id room) {

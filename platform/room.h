@@ -18,6 +18,8 @@ inline constexpr int room_width = 480;
 inline constexpr int room_height = 270;
 
 room_id current_room();
+/// Goes up by one with every room start, also of the same room again.
+int room_starts();
 std::string_view name_of(room_id room);
 std::optional<room_id> find_room(std::string_view name);
 int room_count(); ///< Rooms are numbered from 1 to this, in room order.

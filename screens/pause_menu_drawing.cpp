@@ -9,15 +9,13 @@
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
 
+#include <fmt/core.h>
+
 namespace vantle {
 
 namespace {
 
 constexpr int texts_shown_after = 25;
-
-std::string fix_time(int number) {
-    return (number <= 9 ? "0" : "") + std::to_string(number);
-}
 
 std::string percent(int level) {
     return std::to_string(level) + " %";
@@ -32,8 +30,8 @@ int exit_label() {
 
 std::string run_clock_text(int frames) {
     const int seconds = frames / normal_frame_rate;
-    return std::to_string(seconds / 3600) + ":" + fix_time(seconds % 3600 / 60) + ":" +
-           fix_time(seconds % 60) + "." + std::to_string(frames % normal_frame_rate);
+    return fmt::format("{}:{:02}:{:02}.{}", seconds / 3600, seconds % 3600 / 60, seconds % 60,
+                       frames % normal_frame_rate);
 }
 
 void pause_menu::on_draw() {

@@ -1,6 +1,7 @@
 // The developers' tool: the real game with no window and no waiting. See docs/playtest.md.
 
 #include "platform/files.h"
+#include "tools/playtest/bot/bot.h"
 #include "tools/playtest/script.h"
 #include "tools/playtest/worlds.h"
 
@@ -35,6 +36,17 @@ int main(int argc, char** argv) try {
              [&] { return run_worlds(options, seeds); })
         ->add_option("--count", seeds, "How many seeds to try")
         ->check(CLI::PositiveNumber);
+
+    bot_options bot;
+    const std::map<std::string, bot_goal> goals{{"world2", bot_goal::world2},
+                                                {"ending", bot_goal::ending},
+                                                {"true-ending", bot_goal::true_ending}};
+    CLI::App* bot_verb =
+        add_verb("bot", "Play by input alone", [&] { return run_bot(options, bot); });
+    bot_verb->add_option("--goal", bot.goal, "How far")->transform(CLI::CheckedTransformer(goals));
+    bot_verb->add_option("--record", bot.record, "Write the input as a script");
+    bot_verb->add_option("--shots", bot.shots, "Put pictures from along the run in this folder");
+    bot_verb->add_flag("--verbose", bot.verbose, "Print a line for every room");
 
     CLI11_PARSE(app, argc, argv);
     return exit_code;

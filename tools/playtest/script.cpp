@@ -62,7 +62,7 @@ point point_of(std::string_view x, std::string_view y, double limit = 10000) {
 }
 
 void plug_pad() {
-    if (!pad_connected(0)) feed::connect_pad(0, "XInput STANDARD GAMEPAD");
+    if (!pad_connected(0)) feed::connect_pad(0, std::string{script_pad});
 }
 
 /// The input lines of three words.
@@ -130,6 +130,10 @@ std::vector<step> read_steps(std::string_view script, std::string_view origin,
 }
 
 } // namespace
+
+std::string_view name_of(pad_button button) {
+    return pad_names[static_cast<std::size_t>(button)];
+}
 
 void play_script(headless_game& session, std::string_view script, std::string_view origin,
                  std::ostream& out) {

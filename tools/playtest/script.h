@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input.h"
 #include "tools/playtest/headless_game.h"
 
 #include <iosfwd>
@@ -7,6 +8,12 @@
 #include <string_view>
 
 namespace vantle {
+
+/// The pad that a script's first pad line plugs into slot 0.
+inline constexpr std::string_view script_pad = "XInput STANDARD GAMEPAD";
+
+/// As a script spells it.
+std::string_view name_of(pad_button button);
 
 /// Plays the lines of a script (see docs/playtest.md); `state` lines print to `out`. A faulty line
 /// is a `fatal_error` that names `origin` and the line, raised before anything is played.
