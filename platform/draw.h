@@ -85,7 +85,10 @@ using surface = bitmap;
 /// While one lives, all drawing goes into its surface, whose top-left corner is (0, 0).
 class surface_target {
 public:
-    explicit surface_target(surface& target);
+    /// `always` draws even outside a frame that wants pixels, as tools need to.
+    enum when { with_the_frame, always };
+
+    explicit surface_target(surface& target, when draws = with_the_frame);
     ~surface_target();
     surface_target(const surface_target&) = delete;
     surface_target& operator=(const surface_target&) = delete;

@@ -58,7 +58,7 @@ void hook_next::on_frame() {
     count_up(old, 1000);
     const auto* hero = first<player>();
     if (!hero) return;
-    if (falls_to_curse() || !survives(*hero)) {
+    if (!last_resort && (falls_to_curse() || !survives(*hero))) {
         destroy();
         return;
     }
@@ -129,6 +129,27 @@ void hook_next::face_hero_in_corner(const player& hero) {
 
 void hook_next::on_draw() {
     draw_sprite(sprite, image, {x, y + y_sol_offset}, {.angle = angle});
+}
+
+void lay_last_resort_spots(const player& hero) {
+    std::vector<point> in_sight;
+    for (int y = cell_size / 2; y < room_height; y += cell_size) {
+        for (int x = cell_size / 2; x < room_width; x += cell_size) {
+            const point cell{x, y};
+            const auto has_block = [cell](side way) {
+                return at_point<solid>(cell + offset_toward(way, cell_size));
+            };
+            if (in_play_area(cell) && distance(cell, hero.position()) > cell_size &&
+                std::ranges::any_of(clinging_order, has_block) &&
+                !on_line<parent_solid>(cell, hero.position()))
+                in_sight.push_back(cell);
+        }
+    }
+    const auto gap = [&hero](point cell) { return distance(cell, hero.position()); };
+    std::ranges::stable_sort(in_sight, {}, gap);
+    for (const point cell : in_sight)
+        if (gap(cell) <= hero.max_hook_distance || !exists<hook_next>())
+            create<hook_next>(cell, hero.depth).last_resort = true;
 }
 
 hook_next* nearest_landing_spot(point to) {

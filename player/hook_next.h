@@ -12,7 +12,8 @@ struct player;
 /// Spots are laid blindly in a square round the hero. Each then removes itself unless it lies
 /// beside a block, in range and in sight, on another kind of surface than the hero's.
 struct hook_next : object<hook_next>, solid_sides {
-    int old = 0; ///< 1 in its first frame.
+    int old = 0;              ///< 1 in its first frame.
+    bool last_resort = false; ///< It is exempt from pruning; see `lay_last_resort_spots`.
     int destroy_curse = 0;
     int y_sol_offset = 0;
     double x_difference = 0;
@@ -39,6 +40,11 @@ private:
     bool lies_along_surface(const player& hero) const;
     bool needs_side_jump(const player& hero) const;
 };
+
+/// The world stands still until the hero jumps, so a hero with no spot would be stuck for good. A
+/// platform or rubble can wedge it in like that. This offers every surface in plain sight and in
+/// range, whichever way it faces, or else the nearest one in sight.
+void lay_last_resort_spots(const player& hero);
 
 // A spot stays hidden while it may still lie in a block or in mid-air. These two pass such spots
 // over, so that the hero is never sent to one.

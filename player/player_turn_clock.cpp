@@ -1,4 +1,5 @@
 #include "player/player.h"
+#include "player/player_hook.h"
 
 #include "assets.h"
 #include "core/game_system.h"
@@ -29,6 +30,9 @@ constexpr int jump_beam_rest = 12;
 // ...and these, like the new turn, as it rises.
 constexpr int ghost_swords_rest = 2;
 constexpr int landing_spots_rest = 6;
+
+/// How often a resting hero makes sure that it has somewhere to go.
+constexpr int stranded_rest = 40;
 
 constexpr int ghost_swords_combo = 5;
 constexpr int cursed_range_bonus = 100;
@@ -82,6 +86,9 @@ void player::advance_rest() {
         release_ghost_swords(3, 55);
     update_jump_range();
     if (reached(landing_spots_rest)) lay_landing_spots();
+    if (resting && idle_time % stranded_rest == 0 && idle_time > 0 && !exists<hook_next>() &&
+        !exists<player_hook>())
+        lay_last_resort_spots(*this);
     renew_spots_after_action();
 }
 

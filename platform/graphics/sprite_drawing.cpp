@@ -68,8 +68,8 @@ void draw_frozen(sprite_id sprite, double image, point at, const sprite_style& s
     draw_sprite(sprite, image, at, style.as_grey());
 }
 
-surface_target::surface_target(surface& target)
-    : former_target_(std::exchange(pen.target, pen.target ? &target : nullptr)),
+surface_target::surface_target(surface& target, when draws)
+    : former_target_(std::exchange(pen.target, pen.target || draws == always ? &target : nullptr)),
       former_origin_(std::exchange(pen.origin, {})) {}
 
 surface_target::~surface_target() {

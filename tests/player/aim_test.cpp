@@ -31,6 +31,19 @@ TEST_F(aim, every_device_lands_the_hero_where_it_points_turned_to_the_surface) {
     }
 }
 
+TEST_F(aim, a_hero_wedged_in_a_shaft_still_has_a_way_out) {
+    add_block({180, 120, 200, 220});
+    ASSERT_EQ(count<player>(), 1);
+    hero().move_to(left_wall_spot);
+    hero().angle = left_wall_angle;
+    hero().idle_time = 0;
+    destroy_all<hook_next>();
+    run(200);
+    ASSERT_TRUE(pad.pass_turn());
+    EXPECT_NE(hero().position(), left_wall_spot);
+    EXPECT_FALSE(hero().overlapping<parent_solid>());
+}
+
 TEST_F(aim, a_jump_needs_an_aim) {
     pad.press_jump();
     EXPECT_FALSE(exists<player_hook>());

@@ -1,8 +1,11 @@
 // The developers' tool: the real game with no window and no waiting. See docs/playtest.md.
 
 #include "platform/files.h"
+#include "tools/playtest/bench.h"
 #include "tools/playtest/bot/bot.h"
+#include "tools/playtest/monkey.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/sheets.h"
 #include "tools/playtest/worlds.h"
 
 #include <CLI/CLI.hpp>
@@ -47,6 +50,20 @@ int main(int argc, char** argv) try {
     bot_verb->add_option("--record", bot.record, "Write the input as a script");
     bot_verb->add_option("--shots", bot.shots, "Put pictures from along the run in this folder");
     bot_verb->add_flag("--verbose", bot.verbose, "Print a line for every room");
+
+    std::int64_t frames = 100'000;
+    add_verb("monkey", "Send random input on every device",
+             [&] { return run_monkey(options, frames); })
+        ->add_option("--frames", frames, "How many frames")
+        ->check(CLI::PositiveNumber);
+
+    add_verb("bench", "Time the heaviest scenes", [&] { return run_bench(options); });
+
+    std::filesystem::path folder;
+    add_verb("sheets", "Make contact sheets of all sprites, rooms and screens",
+             [&] { return run_sheets(options, folder); })
+        ->add_option("folder", folder, "Where to put them")
+        ->required();
 
     CLI11_PARSE(app, argc, argv);
     return exit_code;

@@ -69,12 +69,6 @@ int liking_for(const upgrade_get& offer) {
                             std::ranges::count(hurtful, offer.upgrade_name));
 }
 
-pad_button arrow_for(side toward) {
-    constexpr per_side<pad_button> arrows{
-        {pad_button::up, pad_button::down, pad_button::left, pad_button::right}};
-    return arrows[toward];
-}
-
 class bot {
 public:
     bot(headless_game& session, const bot_options& wishes) : hands_(session), wishes_(wishes) {}
@@ -262,8 +256,9 @@ private:
 void take_pictures(pilot& hands, headless_game& session, const std::filesystem::path& folder) {
     constexpr int frames_between = 500;
     create_directories(folder);
-    hands.wants_picture = [] { return frame_number() % frames_between == 0; };
-    hands.on_picture = [&session, folder] {
+    hands.before_frame = [] { return frame_number() % frames_between == 0; };
+    hands.after_frame = [&session, folder](bool drawn) {
+        if (!drawn) return;
         session.write_screen(folder /
                              fmt::format("{:07}_{}.png", frame_number(), name_of(current_room())));
     };

@@ -48,6 +48,12 @@ double aim_for(const player& hero, const hook_next& spot) {
 
 } // namespace
 
+pad_button arrow_for(side toward) {
+    constexpr per_side<pad_button> arrows{
+        {pad_button::up, pad_button::down, pad_button::left, pad_button::right}};
+    return arrows[toward];
+}
+
 bool hero_is_ready() {
     const auto* hero = first<player>();
     return hero && hero->visible && hero->idle_time >= settled_rest && game().room_time > 125 &&
@@ -73,9 +79,9 @@ std::string pilot::record() const {
 
 void pilot::wait(int frames) {
     for (; frames > 0; --frames, ++unrecorded_frames_) {
-        const bool draws = wants_picture && wants_picture();
+        const bool draws = before_frame();
         session_.run(1, draws);
-        if (draws) on_picture();
+        after_frame(draws);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/side.h"
 #include "platform/input.h"
 #include "tools/playtest/headless_game.h"
 
@@ -32,9 +33,10 @@ public:
 
     /// The input so far, as a script.
     std::string record() const;
-    /// Called after each frame that `wants_picture` asked to have drawn.
-    std::function<void()> on_picture;
-    std::function<bool()> wants_picture;
+
+    // For onlookers. The first says whether the frame is to be drawn, and the second is told.
+    std::function<bool()> before_frame = [] { return false; };
+    std::function<void(bool)> after_frame = [](bool /*drawn*/) {};
 
 private:
     void note(const std::string& line);
@@ -48,6 +50,8 @@ private:
     int unrecorded_frames_ = 0;
     point stick_;
 };
+
+pad_button arrow_for(side toward);
 
 /// The hero is there, at rest, and has landing spots to choose from.
 bool hero_is_ready();

@@ -157,7 +157,7 @@ void tactics::attack(const std::vector<instance*>& targets) {
         return tried
             .emplace_back(candidate, on_a_copy([&] {
                               constexpr int low_health = 3;
-                              hands_.wants_picture = {};
+                              hands_.before_frame = [] { return false; };
                               outcome seen = play_and_judge(hands_, candidate, sought);
                               if (seen.is_safe() && game().player_hp <= low_health)
                                   seen.cornered = is_cornered(hands_, map_);
