@@ -25,7 +25,7 @@ struct eye_pose {
 constexpr std::array<eye_pose, 8> eye_poses{{
     {floor_angle, 1, {2, -6}, {0, -1}, {}, {1, 0, 2, 3, 4, 5}},
     {floor_angle, -1, {-2, -6}, {0, -1}, {}, {0, 1, 3, 2, 5, 4}},
-    {ceiling_angle, 1, {-2, 6}, {}, {0, -1}, {0, 1, 5, 4, 3, 2}},
+    {ceiling_angle, 1, {-2, 6}, {0, 1}, {}, {0, 1, 5, 4, 3, 2}},
     {ceiling_angle, -1, {2, 6}, {0, 1}, {}, {1, 0, 4, 5, 2, 3}},
     {left_wall_angle, 1, {6, 2}, {1, 0}, {}, {0, 1, 2, 3, 4, 5}},
     {left_wall_angle, -1, {6, -2}, {1, 0}, {}, {1, 0, 3, 2, 5, 4}},
@@ -60,7 +60,7 @@ bool is_drawn_without_eyes(const player& hero) {
     const bool crouching =
         hero.sprite == spr_crouch_with_sword || hero.sprite == spr_crouch_no_sword;
     return hero.sprite == spr_player_idle || hero.sprite == spr_player_idle_no_sword ||
-           (crouching && hero.image > 8);
+           (crouching && hero.image >= 8);
 }
 
 } // namespace
