@@ -1,0 +1,166 @@
+#include "tests/screens/screen_test.h"
+
+
+#include "bosses/big_boss.h"
+#include "player/player_hook.h"
+#include "screens/glass_destroyed.h"
+#include "screens/hud_hp.h"
+#include "screens/inks.h"
+#include "screens/screenshake.h"
+#include "upgrades/upgrade_get.h"
+#include "world/prize.h"
+
+namespace vantle {
+namespace {
+
+constexpr rect popup_area{120, 94, 356, 151};
+
+struct overlays : screen_test {
+    overlays() {
+        game().runs = 1;
+        game().world = 1;
+        game().world_generated = true;
+    }
+
+    void arrive_in_empty_room() {
+        arrive_in(room_upgrade_get);
+        game().is_upgrade_room = false;
+        run(200);
+    }
+
+    void jump_on_the_spot() {
+        create<player_hook>(first<player>()->position());
+        run(30);
+    }
+};
+
+TEST_F(overlays, a_jump_ends_a_popup_only_once_it_has_had_its_time) {
+    arrive_in_empty_room();
+    game().meta_upg_to_show = 1;
+    game().shard_collected_time = 1;
+    run(400);
+    jump_on_the_spot();
+    EXPECT_GT(pixels_of(ink::gold, popup_area), 100);
+    run(160);
+    jump_on_the_spot();
+    EXPECT_GE(game().shard_collected_time, 900);
+}
+
+TEST_F(overlays, a_bonus_replaces_the_popup_of_its_third_shard) {
+    arrive_in_empty_room();
+    game().meta_upg_to_show = 1;
+    game().shard_collected_time = 100;
+    game().hp_shards = 3;
+    run(2);
+    EXPECT_GT(game().meta_upg_collected_time, 0);
+    EXPECT_EQ(game().shard_collected_time, 0);
+}
+
+TEST_F(overlays, the_reward_popup_keeps_its_words_when_the_prize_goes) {
+    arrive_in_empty_room();
+    game().language = 7;
+    game().puzzle_room_time = 120;
+    auto& reward = create<prize>({300, 60});
+    run();
+    EXPECT_EQ(character_count(game().puzzle_text), 10);
+    reward.destroy();
+    run(100);
+    EXPECT_EQ(character_count(game().puzzle_text), 10);
+}
+
+TEST_F(overlays, the_map_hint_waits_for_an_empty_altar_and_goes_on_in_the_next_one) {
+    arrive_in(room_upgrade_get);
+    ASSERT_TRUE(exists<upgrade_get>());
+    const double before = game().map_tut_text_timer;
+    run(50);
+    EXPECT_EQ(game().map_tut_text_timer, before);
+
+    destroy_all<upgrade_get>();
+    run(100);
+    EXPECT_NEAR(game().map_tut_text_timer, before + 140, 0.01);
+    enter(room_upgrade_get_2);
+    EXPECT_GT(game().map_tut_text_timer, 139);
+}
+
+TEST_F(overlays, the_boss_bar_fills_a_pip_every_nine_frames) {
+    enter(room_big_boss_1);
+    run(158);
+    EXPECT_EQ(game().intro_show_hp, 0);
+    run();
+    EXPECT_EQ(game().intro_show_hp, 1);
+    run(200);
+    EXPECT_EQ(game().intro_show_hp, first<big_boss>()->maxhp);
+}
+
+TEST_F(overlays, the_health_bar_shows_the_hit_points_in_the_colour_of_their_band) {
+    struct look {
+        int hp;
+        colour fill;
+    };
+    arrive_in_empty_room();
+    game().player_max_hp = 10;
+    for (const auto [hp, fill] : {look{10, ink::green}, {7, ink::green}, {3, ink::orange}, {2, ink::crimson}}) {
+        game().player_hp = hp;
+        run(300);
+        EXPECT_EQ(pixels_of(fill, {25, 36, 26, 100}), 6 * hp + 4) << hp;
+    }
+}
+
+TEST_F(overlays, a_thrown_sword_leaves_the_hud_from_any_slot) {
+    arrive_in_empty_room();
+    const auto& hud = *first<hud_hp>();
+    for (const int capacity : {1, 3, 6}) {
+        game().max_knifes = capacity;
+        for (const int in_hand : {capacity, capacity - 1, capacity}) {
+            first<player>()->knifes = in_hand;
+            run(40);
+            const auto shown = std::count_if(hud.swords.begin(), hud.swords.begin() + capacity,
+                                             [](point icon) { return icon.y > 0; });
+            EXPECT_EQ(shown, in_hand) << capacity;
+        }
+    }
+}
+
+TEST_F(overlays, the_hud_comes_back_to_rest_after_a_hit_and_a_refused_bubble) {
+    arrive_in_empty_room();
+    const auto& hud = *first<hud_hp>();
+    hud_show_hit();
+    hud_show_not_enough_charge();
+    run(10);
+    EXPECT_NE(hud.position(), hud_hp::rest_position);
+    hud_show_hit();
+    run(5);
+    EXPECT_EQ(hud.timer[hud_hp::wobble_timer], 0) << "a second hit restarted the wobble";
+    EXPECT_EQ(hud.angle, 0);
+    EXPECT_EQ(hud.position(), hud_hp::rest_position);
+}
+
+TEST_F(overlays, a_shake_rolls_for_its_length_and_leaves_the_view_level) {
+    const auto rolled_frames = [this](int length) {
+        shake_screen(length);
+        int rolled = 0;
+        for (int frame = 0; frame < length + 5; ++frame) {
+            run();
+            rolled += game().camera_angle != 0;
+        }
+        return rolled;
+    };
+    EXPECT_EQ(rolled_frames(6), 3);
+    EXPECT_EQ(rolled_frames(60), 57);
+
+    shake_screen(60);
+    run(10);
+    game().screenshake = false;
+    EXPECT_EQ(rolled_frames(6), 0);
+}
+
+TEST_F(overlays, the_glass_ring_is_gone_after_thirteen_frames) {
+    create<glass_destroyed>(room_centre);
+    run(12);
+    EXPECT_TRUE(exists<glass_destroyed>());
+    run();
+    EXPECT_FALSE(exists<glass_destroyed>());
+}
+
+} // namespace
+} // namespace vantle
