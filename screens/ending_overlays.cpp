@@ -4,7 +4,7 @@
 #include "bosses/big_boss_death.h"
 #include "core/game_system.h"
 #include "core/text.h"
-#include "player/touch_stick.h"
+
 #include "screens/ending.h"
 #include "screens/inks.h"
 #include "screens/layout.h"
@@ -24,7 +24,7 @@ constexpr int ending_follows_after = 960;
 
 bool dismissed() {
     const auto& g = game();
-    return any_key_pressed() || g.gamepad_a || g.gamepad_x || g.gamepad_b || exists<swipe_0>();
+    return any_key_pressed() || g.gamepad_a || g.gamepad_x || g.gamepad_b || touch_held(0);
 }
 
 void record_ending() {

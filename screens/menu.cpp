@@ -16,7 +16,7 @@ void menu::on_frame() {
     constexpr double x_target = 32;
     if (current_room() == room_title) {
         if (timer[wait_timer] < 1) ease(x, x_target, 0.1);
-        count_touch(overlapping<swipe_0>());
+        count_touch(under_left_finger());
     } else {
         count_touch(overlapping<swipe_1>());
     }

@@ -83,11 +83,11 @@ std::string_view shard_text(int first_row) {
     return get_string_coord(first_row + row_of_kind.at(kind - 1), 1);
 }
 
-void run_shard_popup(double& clock, const pace& its_pace, const text_place& place, int first_row) {
+void run_shard_popup(double& clock, const pace& its_pace, int first_row) {
     if (!its_pace.advance(clock)) return;
     draw_framed_box();
     const auto text = shard_text(first_row);
-    place.type(text, its_pace.characters(clock), ink::gold);
+    places::shard_popup.type(text, its_pace.characters(clock), ink::gold);
     click_framed_popup(clock, text);
 }
 
@@ -129,7 +129,7 @@ void draw_bonus_popup() {
     if (g.meta_upg_collected_time <= 0) return;
     // The bonus replaces the popup of the shard that completed it.
     g.shard_collected_time = 0;
-    run_shard_popup(g.meta_upg_collected_time, bonus_pace, places::bonus_popup,
+    run_shard_popup(g.meta_upg_collected_time, bonus_pace, 
                     text_row::first_bonus);
 }
 
@@ -151,7 +151,7 @@ void draw_reward_popup() {
 
 void draw_shard_popup() {
     double& clock = game().shard_collected_time;
-    if (clock > 0) run_shard_popup(clock, shard_pace, places::shard_popup, text_row::first_shard);
+    if (clock > 0) run_shard_popup(clock, shard_pace, text_row::first_shard);
 }
 
 } // namespace

@@ -14,6 +14,8 @@ namespace vantle {
 namespace {
 
 constexpr double slide_rate = 0.2;
+/// Far enough left for the counts to clear the big map and the pause menu.
+constexpr double shard_panel_x = 100;
 
 struct shard_row {
     int lifetime_progress::*waiting;
@@ -58,7 +60,7 @@ void draw_shard_panel() {
     if (!g.any_shard_collected || !exists<player>()) return;
 
     draw_sprite(spr_meta_upg_bg, 0, {g.x_shard_draw - 10, 33});
-    ease(g.x_shard_draw, map_or_menu_open() ? 116 : -147, slide_rate);
+    ease(g.x_shard_draw, map_or_menu_open() ? shard_panel_x : -147, slide_rate);
     int place = 0;
     for (const auto& row : shard_rows) {
         draw_shard_row(row, place, {g.x_shard_draw, 55 + 40 * place});

@@ -37,8 +37,7 @@ inline constexpr text_place credit_line{font_upgrade, {320, 253}, halign::left};
 inline constexpr text_place link_label{font_upgrade, {}, halign::left};
 
 inline constexpr text_place popup{font_tutorial, {240, 95}, halign::centre, 225, 12};
-inline constexpr text_place shard_popup{font_tutorial, {240, 95}, halign::centre, 235, 12};
-inline constexpr text_place bonus_popup{font_tutorial, {240, 95}, halign::centre, 240, 12};
+inline constexpr text_place shard_popup{font_tutorial, {240, 95}, halign::centre, 230, 12};
 
 inline constexpr text_place dialogue{font_upgrade, {}, halign::centre, 200, 14};
 inline constexpr text_place boss_name{font_upgrade, {}, halign::left};

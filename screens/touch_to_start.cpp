@@ -3,7 +3,7 @@
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/text.h"
-#include "player/touch_stick.h"
+
 #include "screens/layout.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
@@ -16,7 +16,7 @@ void touch_to_start::on_create() {
 }
 
 void touch_to_start::on_frame() {
-    count_touch(overlapping<swipe_0>());
+    count_touch(under_left_finger());
 }
 
 void touch_to_start::on_draw() {

@@ -27,6 +27,11 @@ void upgrade_icon::on_create() {
     line_x2 = x;
 }
 
+void upgrade_icon::on_frame() {
+    // The wide description stands where the pause menu's top is, and must not hide behind it.
+    depth = wide_language() ? frontmost_depth - 2 : interface_depth;
+}
+
 void upgrade_icon::on_draw() {
     const auto& rows = game().upgrades_descriptions;
     if (!map_or_menu_open()) line_x2 = 0;

@@ -22,6 +22,7 @@ struct upgrade_icon : object<upgrade_icon> {
     double line_x2 = 0; ///< the far end of the line that leads to the description
 
     void on_create() override;
+    void on_frame() override;
     void on_draw() override;
 
 private:

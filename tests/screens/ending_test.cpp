@@ -14,10 +14,7 @@ namespace {
 
 struct finale : screen_test {
     void meet_final_boss() {
-        game().world = last_world;
-        game().world_generated = true;
-        game().last_exit_pos = side::up;
-        enter(room_big_boss_3);
+        step_into_room(*session, room_big_boss_3, side::down);
     }
 
     void play_to_closing_screen() {
@@ -62,13 +59,15 @@ TEST_F(finale, the_dialogue_gives_each_line_its_time_and_its_speaker) {
 
 TEST_F(finale, a_jump_ends_the_dialogue_for_good_and_the_second_loop_has_none) {
     meet_final_boss();
-    run(400);
-    create<player_hook>(first<player>()->position());
+    await_hero(*session);
+ run(300);
+ create<player_hook>(first<player>()->position());
     run(1000);
     EXPECT_EQ(game().final_boss_dialog_page, 12);
 
-    game().bad_ending = true;
-    meet_final_boss();
+    start_afresh();
+ game().bad_ending = true;
+ meet_final_boss();
     run(1000);
     EXPECT_EQ(game().final_boss_dialog_page, 0);
 }
@@ -78,8 +77,8 @@ TEST_F(finale, both_endings_play_through_to_the_logo_and_are_remembered) {
         SCOPED_TRACE(static_cast<int>(way));
         start_afresh();
         for (const bool second_loop : {false, true}) {
-            game().pierce_knife = true;
             ASSERT_NO_FATAL_FAILURE(play_to_closing_screen());
+ game().pierce_knife = true;
             EXPECT_EQ(exists<player_ending>(), !second_loop);
             EXPECT_TRUE(store::has_achievement("END_GAME"));
             EXPECT_EQ(store::has_achievement("REAL_END"), second_loop);

@@ -16,11 +16,7 @@ namespace {
 constexpr rect popup_area{120, 94, 356, 151};
 
 struct overlays : screen_test {
-    overlays() {
-        game().runs = 1;
-        game().world = 1;
-        game().world_generated = true;
-    }
+    overlays() { game().runs = 1; }
 
     void arrive_in_empty_room() {
         arrive_in(room_upgrade_get);
@@ -78,13 +74,13 @@ TEST_F(overlays, the_map_hint_waits_for_an_empty_altar_and_goes_on_in_the_next_o
     destroy_all<upgrade_get>();
     run(100);
     EXPECT_NEAR(game().map_tut_text_timer, before + 140, 0.01);
-    enter(room_upgrade_get_2);
+    step_into_room(*session, room_upgrade_get_2);
     EXPECT_GT(game().map_tut_text_timer, 139);
 }
 
 TEST_F(overlays, the_boss_bar_fills_a_pip_every_nine_frames) {
-    enter(room_big_boss_1);
-    run(158);
+    step_into_room(*session, room_big_boss_1);
+    run_until([] { return game().room_time == 158; });
     EXPECT_EQ(game().intro_show_hp, 0);
     run();
     EXPECT_EQ(game().intro_show_hp, 1);
@@ -102,7 +98,8 @@ TEST_F(overlays, the_health_bar_shows_the_hit_points_in_the_colour_of_their_band
     for (const auto [hp, fill] : {look{10, ink::green}, {7, ink::green}, {3, ink::orange}, {2, ink::crimson}}) {
         game().player_hp = hp;
         run(300);
-        EXPECT_EQ(pixels_of(fill, {25, 36, 26, 100}), 6 * hp + 4) << hp;
+        // From below the sword rack, which covers the top of the bar.
+ EXPECT_EQ(pixels_of(fill, {25, 40, 26, 101}), 6 * hp) << hp;
     }
 }
 

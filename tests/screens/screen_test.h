@@ -3,6 +3,7 @@
 #include "player/player.h"
 #include "screens/layout.h"
 #include "tests/support/game_test.h"
+#include "tools/playtest/staging.h"
 
 namespace vantle {
 
@@ -11,8 +12,9 @@ enum class way_of_play { keys, pad, touch };
 struct screen_test : game_test {
     /// Goes to a room and waits for the hero to stand in it.
     void arrive_in(room_id room) {
-        enter(room);
-        ASSERT_TRUE(run_until([] { return exists<player>() && game().room_time > 130; }));
+        jump_to_room(*session, room);
+ await_hero(*session);
+ run_until([] { return game().room_time > 130; });
     }
 
     /// A finger on a point of the room.
@@ -33,7 +35,8 @@ struct screen_test : game_test {
 
     /// Runs a frame and counts the pixels of one colour in a part of the room.
     int pixels_of(colour wanted, const rect& area) {
-        const bitmap& screen = draw();
+        remove_layer("Effect_1"); // It would posterise the colour away.
+ const bitmap& screen = draw();
         int found = 0;
         for (int y = 0; y < screen.height; ++y)
             for (int x = 0; x < screen.width; ++x)

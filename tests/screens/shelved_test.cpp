@@ -52,8 +52,9 @@ TEST_F(shelved_screens, the_old_gauge_pulses_only_when_full) {
 }
 
 TEST_F(shelved_screens, the_probe_counts_what_lies_under_it) {
-    const auto& probe = create<instance_count_test>(room_centre);
-    for (const point at : {room_centre, room_centre, point{20, 20}}) create<hud_moonstone>(at);
+    constexpr point far_off{2000, 2000};
+ const auto& probe = create<instance_count_test>(far_off);
+    for (const point at : {far_off, far_off, room_centre}) create<hud_moonstone>(at);
     run(80);
     EXPECT_EQ(probe.found.size(), 2U);
     EXPECT_EQ(session->machine().log_lines.back(), "2");

@@ -31,8 +31,10 @@ std::vector<int> rows_from(int first, int how_many) {
 
 std::vector<int> upgrade_rows() {
     std::vector<int> rows;
-    for (int key = 0; key < upgrade_key_count; ++key)
-        rows.push_back(look_up(static_cast<upgrade_key>(key)).text_row);
+    for (int key = 0; key < upgrade_key_count; ++key) {
+        const int row = look_up(static_cast<upgrade_key>(key)).text_row;
+        if (row != catalogue_row::no_text) rows.push_back(row);
+    }
     return rows;
 }
 
@@ -51,7 +53,7 @@ std::vector<text_use> text_uses() {
         {{minibosses_cleared}, {1}, places::popup, framed_box, 200},
         {{reward_room}, {1, 2}, places::popup, framed_box, 160},
         {rows_from(first_shard, 4), {1}, places::shard_popup, framed_box, 125},
-        {rows_from(first_bonus, 4), {1}, places::bonus_popup, framed_box, 125},
+        {rows_from(first_bonus, 4), {1}, places::shard_popup, framed_box, 125},
         // The two speakers can stand as little as 60 pixels apart.
         {rows_from(first_dialogue_line, 11), {1}, places::dialogue.moved_to({240, 100}),
          {130, 100, 351, 160}},
