@@ -129,8 +129,7 @@ void draw_bonus_popup() {
     if (g.meta_upg_collected_time <= 0) return;
     // The bonus replaces the popup of the shard that completed it.
     g.shard_collected_time = 0;
-    run_shard_popup(g.meta_upg_collected_time, bonus_pace, 
-                    text_row::first_bonus);
+    run_shard_popup(g.meta_upg_collected_time, bonus_pace, text_row::first_bonus);
 }
 
 void draw_reward_popup() {

@@ -1,6 +1,5 @@
 #include "tests/screens/screen_test.h"
 
-
 #include "bosses/big_boss.h"
 #include "core/text.h"
 #include "platform/store.h"
@@ -13,9 +12,7 @@ namespace vantle {
 namespace {
 
 struct finale : screen_test {
-    void meet_final_boss() {
-        step_into_room(*session, room_big_boss_3, side::down);
-    }
+    void meet_final_boss() { step_into_room(*session, room_big_boss_3, side::down); }
 
     void play_to_closing_screen() {
         meet_final_boss();
@@ -60,14 +57,14 @@ TEST_F(finale, the_dialogue_gives_each_line_its_time_and_its_speaker) {
 TEST_F(finale, a_jump_ends_the_dialogue_for_good_and_the_second_loop_has_none) {
     meet_final_boss();
     await_hero(*session);
- run(300);
- create<player_hook>(first<player>()->position());
+    run(300);
+    create<player_hook>(first<player>()->position());
     run(1000);
     EXPECT_EQ(game().final_boss_dialog_page, 12);
 
     start_afresh();
- game().bad_ending = true;
- meet_final_boss();
+    game().bad_ending = true;
+    meet_final_boss();
     run(1000);
     EXPECT_EQ(game().final_boss_dialog_page, 0);
 }
@@ -78,7 +75,7 @@ TEST_F(finale, both_endings_play_through_to_the_logo_and_are_remembered) {
         start_afresh();
         for (const bool second_loop : {false, true}) {
             ASSERT_NO_FATAL_FAILURE(play_to_closing_screen());
- game().pierce_knife = true;
+            game().pierce_knife = true;
             EXPECT_EQ(exists<player_ending>(), !second_loop);
             EXPECT_TRUE(store::has_achievement("END_GAME"));
             EXPECT_EQ(store::has_achievement("REAL_END"), second_loop);

@@ -1,6 +1,5 @@
 #include "tests/screens/screen_test.h"
 
-
 #include "screens/inks.h"
 #include "screens/letter.h"
 #include "screens/pause_menu.h"

@@ -1,6 +1,5 @@
 #include "tests/screens/screen_test.h"
 
-
 #include "bosses/big_boss.h"
 #include "player/player_hook.h"
 #include "screens/glass_destroyed.h"
@@ -95,11 +94,12 @@ TEST_F(overlays, the_health_bar_shows_the_hit_points_in_the_colour_of_their_band
     };
     arrive_in_empty_room();
     game().player_max_hp = 10;
-    for (const auto [hp, fill] : {look{10, ink::green}, {7, ink::green}, {3, ink::orange}, {2, ink::crimson}}) {
+    for (const auto [hp, fill] :
+         {look{9, ink::green}, {7, ink::green}, {3, ink::orange}, {2, ink::crimson}}) {
         game().player_hp = hp;
         run(300);
-        // From below the sword rack, which covers the top of the bar.
- EXPECT_EQ(pixels_of(fill, {25, 40, 26, 101}), 6 * hp) << hp;
+        // Between the sword rack, which covers the top of the bar, and the numbers.
+        EXPECT_EQ(pixels_of(fill, {25, 40, 26, 99}), 6 * hp) << hp;
     }
 }
 

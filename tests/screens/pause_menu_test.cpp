@@ -1,8 +1,7 @@
 #include "tests/screens/screen_test.h"
 
-
-#include "screens/pause_menu.h"
 #include "screens/menu.h"
+#include "screens/pause_menu.h"
 #include "screens/upgrade_icon.h"
 
 namespace vantle {

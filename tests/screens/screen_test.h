@@ -13,8 +13,8 @@ struct screen_test : game_test {
     /// Goes to a room and waits for the hero to stand in it.
     void arrive_in(room_id room) {
         jump_to_room(*session, room);
- await_hero(*session);
- run_until([] { return game().room_time > 130; });
+        await_hero(*session);
+        run_until([] { return game().room_time > 130; });
     }
 
     /// A finger on a point of the room.
@@ -36,7 +36,7 @@ struct screen_test : game_test {
     /// Runs a frame and counts the pixels of one colour in a part of the room.
     int pixels_of(colour wanted, const rect& area) {
         remove_layer("Effect_1"); // It would posterise the colour away.
- const bitmap& screen = draw();
+        const bitmap& screen = draw();
         int found = 0;
         for (int y = 0; y < screen.height; ++y)
             for (int x = 0; x < screen.width; ++x)

@@ -1,6 +1,5 @@
 #include "tests/screens/screen_test.h"
 
-
 #include "screens/inks.h"
 #include "screens/letter.h"
 #include "screens/lighting.h"
@@ -53,7 +52,7 @@ TEST_F(shelved_screens, the_old_gauge_pulses_only_when_full) {
 
 TEST_F(shelved_screens, the_probe_counts_what_lies_under_it) {
     constexpr point far_off{2000, 2000};
- const auto& probe = create<instance_count_test>(far_off);
+    const auto& probe = create<instance_count_test>(far_off);
     for (const point at : {far_off, far_off, room_centre}) create<hud_moonstone>(at);
     run(80);
     EXPECT_EQ(probe.found.size(), 2U);
