@@ -97,7 +97,12 @@ void start_layers_when_due() {
     const auto& g = game();
     if (g.room_time != layers_frame || g.world == 0 || g.is_hub_room || g.is_big_boss_room) return;
     if (in_room({room_base, room_ending, room_title, room_boss_a1})) return;
-    for (const sound_id layer : {g.music_main, g.music_low, g.music_miniboss}) keep_looping(layer);
+    for (const sound_id layer : {g.music_main, g.music_low, g.music_miniboss}) {
+        if (is_playing(layer)) continue;
+        // From silence: nothing turns the full layer down before the first jump.
+        set_sound_gain(layer, 0);
+        loop_sound(layer);
+    }
 }
 
 /// The fight is heard only once the hero has made its first jump of the room.
@@ -182,6 +187,8 @@ void choose_room_music() {
 
     if (g.in_a_world()) {
         const world_tracks& tracks = tracks_of_worlds[g.world - 1];
+        // A portal stops only the layers that can be heard; this one would stream on for ever.
+        if (g.music_miniboss != tracks.miniboss) stop_sound(g.music_miniboss);
         g.music_main = tracks.main;
         g.music_low = tracks.low;
         g.music_miniboss = tracks.miniboss;

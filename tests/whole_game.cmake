@@ -6,3 +6,5 @@ function(add_long_test name)
 endfunction()
 
 add_long_test(room_baker ${BAKE_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/tools/test_rooms.py)
+add_long_test(baked_sounds ${BAKE_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/tools/test_audio.py
+              ${PROJECT_BINARY_DIR}/assets)

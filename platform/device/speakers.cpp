@@ -10,6 +10,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -111,6 +113,20 @@ void check_sound_files() {
     }
 }
 
+/// On a machine without a sound card the drivers fill the terminal with complaints as they are
+/// tried. Whoever sets ALSOFT_LOGLEVEL wants to read them.
+ALCdevice* open_default_device() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return alcOpenDevice(nullptr);
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(nowhere);
+    return device;
+}
+
 } // namespace
 
 class speakers::mixer {
@@ -197,7 +213,7 @@ speakers::~speakers() = default;
 
 std::unique_ptr<speakers> speakers::open() {
     check_sound_files();
-    auto opened = mixer::open(alcOpenDevice(nullptr), {});
+    auto opened = mixer::open(open_default_device(), {});
     if (opened) return std::unique_ptr<speakers>{new speakers{std::move(opened)}};
     log_line("no sound device: the game will be silent");
     return nullptr;

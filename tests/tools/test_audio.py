@@ -39,7 +39,7 @@ def seam_faults(signal):
     kinks = np.abs(np.diff(joint, 2, axis=0)).max(axis=1)
     at_seam = slice(reach - 2, reach)
     click = kinks[at_seam].max() > max(1.5 * np.delete(kinks, at_seam).max(), 0.01)
-    gap = block_powers(joint, 0.025).min() < np.median(block_powers(signal, 0.025)) / 100
+    gap = block_powers(joint, 0.02).min() < np.median(block_powers(signal, 0.02)) / 100
     return ["click"] * bool(click) + ["gap"] * bool(gap)
 
 

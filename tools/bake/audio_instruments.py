@@ -25,6 +25,7 @@ class Instrument(NamedTuple):
     program: int
     lowest: int
     highest: int
+    lead: float = 0  # Seconds. One that is slow to speak comes in early, as its player would.
     channel: int = 0
 
 
@@ -34,24 +35,23 @@ INSTRUMENTS = {
     "glockenspiel": Instrument(9, 67, 108),
     "music_box": Instrument(10, 55, 100),
     "bells": Instrument(14, 48, 84),
-    "organ": Instrument(19, 24, 96),
-    "violin": Instrument(40, 55, 96),
-    "cello": Instrument(42, 36, 76),
-    "double_bass": Instrument(43, 28, 60),
-    "tremolo": Instrument(44, 36, 96),
-    "pizzicato": Instrument(45, 28, 88),
+    "organ": Instrument(19, 24, 96, lead=0.03),
+    "violin": Instrument(40, 55, 96, lead=0.06),
+    "cello": Instrument(42, 36, 76, lead=0.08),
+    "tremolo": Instrument(44, 36, 96, lead=0.05),
+    "pizzicato": Instrument(45, 28, 88, lead=0.025),
     "harp": Instrument(46, 24, 103),
     "timpani": Instrument(47, 36, 57),
-    "strings": Instrument(48, 28, 96),
-    "choir": Instrument(52, 43, 81),
+    "strings": Instrument(48, 28, 96, lead=0.04),
+    "choir": Instrument(52, 43, 81, lead=0.08),
     "trumpet": Instrument(56, 54, 84),
-    "trombone": Instrument(57, 34, 72),
-    "horn": Instrument(60, 41, 77),
-    "brass": Instrument(61, 40, 84),
-    "oboe": Instrument(68, 58, 89),
+    "trombone": Instrument(57, 34, 72, lead=0.025),
+    "horn": Instrument(60, 41, 77, lead=0.035),
+    "brass": Instrument(61, 40, 84, lead=0.02),
+    "oboe": Instrument(68, 58, 89, lead=0.03),
     "bassoon": Instrument(70, 34, 72),
     "clarinet": Instrument(71, 50, 89),
-    "flute": Instrument(73, 60, 96),
+    "flute": Instrument(73, 60, 96, lead=0.025),
     "taiko": Instrument(116, 30, 72),
     "drums": Instrument(48, 27, 87, channel=9),  # The orchestra's kit.
 }

@@ -6,10 +6,10 @@ from pathlib import Path
 
 import numpy as np
 
-from audio_instruments import Note, perform
+from audio_instruments import INSTRUMENTS, Note, perform
 from audio_options import blamed_on, look_up, numbers, positive, split_options
 from audio_score import read_score
-from audio_signal import from_db, limited, loudness, reverberated, samples, wrapped
+from audio_signal import from_db, limited, loudness, mellowed, reverberated, samples, wrapped
 from common import BakeError, source_lines
 
 CODE = ["audio_music.py", "audio_score.py"]
@@ -26,7 +26,14 @@ def figure_steps(text):
     return text
 
 
-PART_OPTIONS = {"pan": float, "octave": int, "hold": positive, "bars": bar_ranges, "figure": figure_steps}
+PART_OPTIONS = {
+    "pan": float,
+    "octave": int,
+    "hold": positive,
+    "mellow": positive,
+    "bars": bar_ranges,
+    "figure": figure_steps,
+}
 
 
 def score_of(source: Path):
@@ -87,6 +94,9 @@ def render_part(score, words, scratch):
     voice, instrument, level = plain
     sound = perform(instrument, part_notes(score, voice, options), scratch)
     sound = wrapped(sound, samples(score.bars * score.bar_seconds))
+    sound = np.roll(sound, -samples(INSTRUMENTS[instrument].lead), axis=0)
+    if "mellow" in options:
+        sound = mellowed(sound, options["mellow"])
     turn = (options.get("pan", 0) + 1) * np.pi / 4
     return sound * (from_db(float(level) - loudness(sound)) * np.array([np.cos(turn), np.sin(turn)]))
 

@@ -60,6 +60,13 @@ def wrapped(signal, length):
     return padded.reshape(-1, length, signal.shape[1]).sum(axis=0)
 
 
+def mellowed(loop, corner):
+    """Takes the treble above that many hertz gently off a loop."""
+    offsets = np.arange(-32, 33)
+    kernel = np.exp(-2 * np.pi * corner / RATE * np.abs(offsets))
+    return np.convolve(np.pad(loop[:, 0], 32, "wrap"), kernel / kernel.sum(), "valid")[:, None]
+
+
 def reverberated(signal, seconds, share):
     """Adds a hall that dies away in that time, treble first. The result is longer by as much."""
     length = samples(seconds)
