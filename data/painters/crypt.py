@@ -167,7 +167,8 @@ def undercroft(canvas, rng):
         archivolt(canvas, x, 26, 62, 116, 8, 0.45)
     for x in (166, 314):
         column(canvas, x, 112, 264, 10)
-    canvas.fill(swag(canvas, (80, 70), (160, 100), 16) | swag(canvas, (320, 100), (400, 76), 20), "s")
+    canvas.fill(swag(canvas, (80, 70), (160, 100), 16), "s")
+    canvas.fill(swag(canvas, (320, 100), (400, 76), 20), "s")
     bell(canvas, MIDDLE, 62)
     for x in (116, MIDDLE, 364):
         canvas.relief(canvas.rect(x - 23, 238, 46, 24), "1st")

@@ -50,8 +50,8 @@ def rosette(canvas, x, y, radius, petals):
     shape = canvas.ring(x, y, radius, 2) | canvas.ring(x, y, radius * 0.3, 2)
     petal = min(radius * 2.4 / petals, radius * 0.38)
     for turn in np.arange(petals) / petals * 2 * np.pi:
-        shape |= canvas.ring(x + np.sin(turn) * (radius - petal), y - np.cos(turn) * (radius - petal),
-                             petal, 1.8)
+        out = radius - petal
+        shape |= canvas.ring(x + np.sin(turn) * out, y - np.cos(turn) * out, petal, 1.8)
     return shape
 
 
@@ -80,7 +80,8 @@ def lancets(canvas, rng):
         eye = top + int(half * 1.25)
         canvas.fill(canvas.disc(x, eye, half * 0.62), "b")
         canvas.fill(canvas.disc(x, eye, half * 0.19), "Y")
-        tracery = rosette(canvas, x, eye, half * 0.68, 6) | (canvas.y % 44 < 2) & (canvas.y > eye + 40)
+        tracery = rosette(canvas, x, eye, half * 0.68, 6)
+        tracery |= (canvas.y % 44 < 2) & (canvas.y > eye + 40)
         for way in (-1, 1):
             light = arch(canvas, x + way * half / 2, eye + half * 0.6, half / 2 - 1, 210, 1)
             tracery |= grow(light, 2) & ~light
@@ -131,8 +132,8 @@ def burning_roofs(canvas, rng):
         canvas.fill(canvas.disc(x, 30, 17), "%")
         canvas.fill(rosette(canvas, x, 30, 18, 6), "1")
     cage(canvas, 118, 112)
-    canvas.fill(chain(canvas, 352, 0, 150) | canvas.ring(352, 156, 6, 2) & ~canvas.disc(347, 152, 4),
-                "1")
+    hook = canvas.ring(352, 156, 6, 2) & ~canvas.disc(347, 152, 4)
+    canvas.fill(chain(canvas, 352, 0, 150) | hook, "1")
     railing(canvas, rng, 240)
 
 
@@ -169,8 +170,8 @@ def clock_hall(canvas, rng):
     canvas.shade(canvas.ring(*centre, 112, 35), "%b", canvas.y / 200 - 0.2, 0.5)
     for radius in (115, 77):
         canvas.relief(canvas.ring(*centre, radius, 3), "HIJ")
-    canvas.fill(canvas.ring(*centre, 105) | canvas.ring(*centre, 112, 7) & (bearing * 60 % 1 < 0.14),
-                "1")
+    minutes = canvas.ring(*centre, 112, 7) & (bearing * 60 % 1 < 0.14)
+    canvas.fill(canvas.ring(*centre, 105) | minutes, "1")
     for hour, text in enumerate(NUMERALS):
         canvas.fill(numeral(canvas, text, centre, hour / 12 + 0.5, 100, 82), "1")
     hand = canvas.polygon([(232, 108), (237, 107), (257, 176), (266, 178), (261, 204), (246, 184),

@@ -34,7 +34,7 @@ def hills(canvas, rng, level, letter):
 
 
 def limbs(rng, x, y, heading, length, radius, forks, wood, tips):
-    """Adds a crooked limb and all that branches from it to `wood`, and its twigs' ends to `tips`."""
+    """Adds a crooked limb and its branches to `wood`, and the ends of their twigs to `tips`."""
     points = [(x, y, radius * 1.15)]
     for step in (1, 2, 3):
         bent = heading + rng.uniform(-0.5, 0.5)
@@ -69,7 +69,8 @@ def tree(canvas, rng, foot, height, bark, leaves=None, lean=0, apples=0):
     wood, tips = [], []
     limbs(rng, x, y, lean, height * 0.42, girth, 4, wood, tips)
     for way in (-1, -0.5, 0.6, 1):
-        wood += curve([(x, y - girth * 3, girth * 0.7), (x + way * girth * 1.4, y - girth, girth / 2),
+        wood += curve([(x, y - girth * 3, girth * 0.7),
+                       (x + way * girth * 1.4, y - girth, girth / 2),
                        (x + way * girth * 3.5, y + 2, 1)], 16)
     trunk = canvas.discs(wood)
     canvas.fill(trunk, bark[0])
@@ -101,7 +102,8 @@ def undergrowth(canvas, rng):
 
     def blades(pen):
         for x in range(60, 420, 2):
-            pen.line([(x, ground[x] + 2), (x + rng.randint(-4, 4), ground[x] - rng.randint(1, 11))], 1)
+            tip = (x + rng.randint(-4, 4), ground[x] - rng.randint(1, 11))
+            pen.line([(x, ground[x] + 2), tip], 1)
 
     canvas.fill((canvas.y > ground) | canvas.traced(blades), "i")
     for x in rng.sample(range(90, 390, 6), 13):
