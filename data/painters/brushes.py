@@ -74,6 +74,7 @@ class Canvas:
         self.y, self.x = np.mgrid[:height, :width]
         self.all = np.ones((height, width), bool)
         self.none = ~self.all
+        self.thresholds = np.tile(BAYER, (height // 4 + 1, width // 4 + 1))[:height, :width]
 
     @classmethod
     def of(cls, rows):
@@ -140,7 +141,7 @@ class Canvas:
 
     def dither(self, share):
         """That share of the pixels, in an ordered pattern; a number or a field."""
-        return BAYER[self.y % 4, self.x % 4] < share
+        return self.thresholds < share
 
     # Fields
 
@@ -178,7 +179,7 @@ class Canvas:
     def shade(self, shape, ramp, light, blend=1):
         """Paints `light`, 0 to 1, along the ramp. `blend` is the share of each step that is
         dithered: 0 gives flat bands."""
-        level = light * (len(ramp) - 1) + 0.5 + (BAYER[self.y % 4, self.x % 4] - 0.5) * blend
+        level = light * (len(ramp) - 1) + 0.5 + (self.thresholds - 0.5) * blend
         self.pixels[shape] = codes(ramp)[np.clip(level[shape].astype(int), 0, len(ramp) - 1)]
 
     def swap(self, shape, old, new):

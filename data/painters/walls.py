@@ -5,7 +5,7 @@ from typing import Callable, NamedTuple
 
 import numpy as np
 
-from brushes import Canvas, dice, rim
+from brushes import Canvas, dice
 from materials import (BONE, MOSSY_STONE, OLD_BONE, STEEL, cut_stone, gear, ivy, moss, plate, root,
                        spans, wax)
 
@@ -15,13 +15,13 @@ CORNERS = {1: (TOP, LEFT), 2: (TOP, RIGHT), 4: (BOTTOM, RIGHT), 8: (BOTTOM, LEFT
 DIM_REACH, LIT_REACH = 15, 8
 
 CORE_SKULL = Canvas.of("""
-    .MMMMM.
-    MMMMMMM
-    M11M11M
-    M11M11M
-    MMM1MMM
-    .MMMMM.
-    .M1M1M.""")
+    .33333.
+    3333333
+    3113113
+    3113113
+    3331333
+    .33333.
+    .31313.""")
 
 
 def strip(side, start, length, depth):
@@ -56,8 +56,10 @@ def orchard_core(tile, detail, rng):
 
 def crypt_core(tile, detail, rng):
     """Black and grey, since navy is the colour of the crypt's air."""
-    stone_core(tile, "1", "M")
-    tile.fill(~tile.dither(np.where(rim(tile.where("M"), 0, -1), 0.5, 0.25)), "1")
+    stone_core(tile, "1", "3")
+    stones = tile.where("3")
+    shoulders = ~np.roll(stones, 1, axis=0) | ~np.roll(stones, 1, axis=1)
+    tile.fill(~shoulders, "1")
     if detail == 1:
         tile.fill(tile.rect(4, 6, 14, 13), "1")
         tile.put(CORE_SKULL, 7, 10)
@@ -138,7 +140,7 @@ class Style(NamedTuple):
 STYLES = {
     "orchard": Style(orchard_core, rounded_stone, "1iRSS", (MOSSY_STONE, "RTUVV"), "RSTU",
                      9, 3, overgrow),
-    "crypt": Style(crypt_core, cut_stone, "1MMM4", (OLD_BONE, OLD_BONE, BONE), "M4NO", 9, 3,
+    "crypt": Style(crypt_core, cut_stone, "13334", (OLD_BONE, OLD_BONE, BONE), "M4NO", 9, 3,
                    spill_wax),
     "orrery": Style(orrery_core, plate, "1WHXI", ("HIJKL",), "HIJKL", 20, 0, lay_rack),
     "keep": Style(keep_core, plate, "1=WXX", ("1" + STEEL[1:],), "2345", 20, 0, leak_heat),
