@@ -1,6 +1,7 @@
 #include "player/touch_buttons.h"
 
 #include "assets.h"
+#include "core/button_prompts.h"
 #include "core/game_system.h"
 #include "enemies/bullet.h"
 #include "enemies/enemy_parent.h"
@@ -51,6 +52,11 @@ void touch_button::draw_with_hint(double largest_pulse) {
     draw_self();
 }
 
+void touch_button::draw_prompt(sprite_id prompt) const {
+    if (last_input_device() == input_device::touch) return;
+    draw_sprite(prompt, 0, position() + point{-14, -14} * xscale, {.alpha = std::min(xscale, 1.0)});
+}
+
 void jump_button::on_create() {
     set_up(jump_picture, {360, 232});
 }
@@ -73,6 +79,7 @@ void jump_button::on_frame() {
 
 void jump_button::on_draw() {
     draw_with_hint(17);
+    draw_prompt(joystick_icons().button_a);
 }
 
 void throw_button::on_create() {
@@ -93,6 +100,7 @@ void throw_button::on_frame() {
 
 void throw_button::on_draw() {
     draw_with_hint(far_away);
+    draw_prompt(joystick_icons().button_x);
 }
 
 void throw_button::tap() {
@@ -103,6 +111,11 @@ void throw_button::tap() {
 
 void slow_button::on_create() {
     set_up(slow_picture, {430, 186});
+}
+
+void slow_button::on_draw() {
+    draw_self();
+    draw_prompt(joystick_icons().button_b);
 }
 
 void slow_button::on_frame() {

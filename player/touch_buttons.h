@@ -17,6 +17,8 @@ protected:
     void update_look(bool touched);
     void press_in(bool down);
     void draw_with_hint(double largest_pulse);
+    /// The key or pad button that does the same, for those who do not play by touch.
+    void draw_prompt(sprite_id prompt) const;
 };
 
 /// Publishes 9 in the frame of a touch and counts down from there.
@@ -55,6 +57,7 @@ struct slow_button : object<slow_button, touch_button> {
 
     void on_create() override;
     void on_frame() override;
+    void on_draw() override;
 };
 
 } // namespace vantle

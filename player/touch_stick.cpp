@@ -1,6 +1,7 @@
 #include "player/touch_stick.h"
 
 #include "assets.h"
+#include "core/button_prompts.h"
 #include "core/game_system.h"
 #include "player/player.h"
 #include "player/touch_buttons.h"
@@ -17,6 +18,7 @@ constexpr point castle_resting_place{60, 180};
 constexpr double knob_distance = 30;
 constexpr double dead_zone = 3;
 constexpr double stick_alpha = 0.8;
+constexpr double resting_alpha = 0.12;
 
 } // namespace
 
@@ -40,8 +42,13 @@ void mobile_stick::on_draw() {
         exists<pause_menu>() || game().swipe_on_upg_icon)
         return;
     draw_self();
-    for (const double radius : {44.0, 44.5, 45.0})
-        outline_circle(position(), radius, white, stick_alpha);
+    // With no finger on it the ring is only a reminder, and must not hide the room behind it.
+    const double ring_alpha = touch_held(0) ? stick_alpha : resting_alpha;
+    if (last_input_device() != input_device::pad || game().on_tutorial)
+        for (const double radius : {44.0, 44.5, 45.0})
+            outline_circle(position(), radius, white, ring_alpha);
+    if (game().on_tutorial && last_input_device() != input_device::touch && !touch_held(0))
+        draw_sprite(joystick_icons().button_lstick, 0, position() + point{0, -18}, {});
     game().control_type = control_scheme::joystick;
 
     const auto* finger = first<swipe_0>();
