@@ -44,11 +44,11 @@ openbox >/dev/null 2>&1 &
 await "a window manager runs" xdotool get_num_desktops
 
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$build/vantle"
-cp -r "$build/vantle" "$build/assets" .
-truncate -s 40 assets/sprites/spr_logo.png
-refuses "damaged asset .*spr_logo.png" ./vantle
-rm assets/sprites/spr_logo.png
-refuses "missing asset .*spr_logo.png" ./vantle
+mkdir copy && cp -r "$build/vantle" "$build/assets" copy
+truncate -s 40 copy/assets/sprites/spr_logo.png
+refuses "damaged asset .*spr_logo.png" copy/vantle
+rm copy/assets/sprites/spr_logo.png
+refuses "missing asset .*spr_logo.png" copy/vantle
 
 "$build/vantle" 2>log &
 game=$!
@@ -67,7 +67,6 @@ await "F12 saves both screenshots" test -s "$saves/Vantle_1.png" -a -s "$saves/V
 [ "$(identify -format %w "$saves/Vantle_1.png")" = 700 ] || fail "a screenshot has the window's size"
 hold_until Right "C and Right tilt the view until its corner is bare" is_black 6x6+2+156
 
-xdotool key --window "$window" --clearmodifiers alt+F4 2>/dev/null || true
 press alt+F4
 await "closing the window ends the game" has_quit
 wait $game || fail "the game ended with a fault"
