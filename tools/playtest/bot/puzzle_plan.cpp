@@ -96,7 +96,7 @@ bool tactics::work_on_puzzle() {
     if (next.does == move::action::jump) {
         if (!taken) map_.note_refusal(next.target);
     } else if (const auto* aimed_at = nearest<button>(next.target);
-               aimed_at && (!aimed_at->pushed || aimed_at->turn > 1)) {
+               aimed_at && (!taken || !aimed_at->pushed || aimed_at->turn > 1)) {
         missed_throws_.emplace_back(map_.here(), next.target);
     }
     return true;
