@@ -23,6 +23,8 @@ constexpr int choice_time = 76;
 
 /// The hook lets go once the boss has rested longer than this.
 constexpr int rest_on_hook = 15;
+/// A boss that has rested longer than this no longer jumps to places behind it.
+constexpr int settled_rest = 30;
 
 double cell_centre(double coordinate) {
     return coordinate - std::fmod(coordinate, jump_cell) + jump_cell / 2;
@@ -94,7 +96,8 @@ bool boss_hook_next::stays_eligible(const big_boss& owner) {
     if (owner.clings() && blocks_beside() == 0) return false;
     if (faces_away_from(owner) || lines_up_with(owner)) return false;
     if (teleports(owner)) return blocks_beside() < 3;
-    return !on_line<parent_solid>(position(), owner.position()) && !lies_behind(owner);
+    if (owner.idle_time > settled_rest && lies_behind(owner)) return false;
+    return !on_line<parent_solid>(position(), owner.position());
 }
 
 bool boss_hook_next::is_out_of_bounds(const big_boss& owner) const {
@@ -126,9 +129,9 @@ bool boss_hook_next::lines_up_with(const big_boss& owner) const {
     return (on_wall() && (dx <= 13 || dy <= 5)) || (on_floor_or_ceiling() && (dy <= 13 || dx <= 5));
 }
 
-// On the far side of the surface that a settled boss stands on.
+// On the far side of the surface that the boss stands on.
 bool boss_hook_next::lies_behind(const big_boss& owner) const {
-    if (owner.idle_time <= 30 || !owner.land_direction) return false;
+    if (teleports(owner) || !owner.land_direction) return false;
     const side ground = *owner.land_direction;
     if ((x - owner.x) * step_x(ground) + (y - owner.y) * step_y(ground) > 0) return true;
     return step_x(ground) != 0 && solid_at[side::up] && y > owner.y;
@@ -138,7 +141,9 @@ bool boss_hook_next::survives_thinning(const big_boss& owner) {
     switch (owner.traits->behavior) {
     case boss_behavior::random: return dest >= 5 || count<boss_hook_next>() <= 3;
     case boss_behavior::big_jumps:
-        outdo_rivals(big_jumps_rivalry, &boss_hook_next::distance_to_boss);
+        // One behind the boss is about to go. If it ousted the rest first, a boss on a ledge would
+        // be left without a place in every cycle.
+        if (!lies_behind(owner)) outdo_rivals(big_jumps_rivalry, &boss_hook_next::distance_to_boss);
         break;
     case boss_behavior::retreat:
         outdo_rivals(retreat_rivalry, &boss_hook_next::distance_to_player);
