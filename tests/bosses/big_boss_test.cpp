@@ -1,0 +1,245 @@
+#include "bosses/big_boss_death.h"
+#include "bosses/boss_hook.h"
+#include "enemies/bullet.h"
+#include "enemies/bullet_not_spawn.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_spawner.h"
+#include "player/knife_get.h"
+#include "player/slow_collider.h"
+#include "rooms/solid.h"
+#include "tests/bosses/fight_test.h"
+#include "upgrades/health.h"
+#include "world/world_exit.h"
+
+namespace vantle {
+namespace {
+
+using world_boss = fight_test;
+
+int bullets_of(bullet_type type) {
+    int found = 0;
+    for (const auto& shot : all<bullet>()) found += shot.type_ == type;
+    return found;
+}
+
+TEST_F(world_boss, starts_standing_across_the_room_from_the_hero) {
+    for (const int world : {1, 2, 3}) {
+        for (const side heading : all_sides) {
+            SCOPED_TRACE(testing::Message() << "world " << world << ", " << name_of(heading));
+            start_afresh();
+            const auto& boss = enter_world_boss(world, heading);
+            play_intro();
+            EXPECT_GT((boss.x - 240) * step_x(heading) + (boss.y - 140) * step_y(heading), 80);
+            EXPECT_EQ(boss.land_direction, heading);
+            EXPECT_TRUE(boss.visible);
+            EXPECT_EQ(boss.alpha, 1);
+            EXPECT_FALSE(boss.moving);
+        }
+    }
+}
+
+TEST_F(world_boss, fires_on_its_second_turn_and_first_jumps_on_its_fifth) {
+    const auto& boss = enter_world_boss(1);
+    play_intro();
+    const point home = boss.position();
+    pass_turn();
+    EXPECT_EQ(count<bullet>(), 0);
+    pass_turn(7);
+    EXPECT_EQ(count<bullet>(), 0);
+    run(1);
+    EXPECT_EQ(count<bullet>(), 15);
+    pass_turn();
+    pass_turn();
+    EXPECT_EQ(boss.position(), home);
+    pass_turn();
+    EXPECT_NE(boss.position(), home);
+}
+
+TEST_F(world_boss, keeps_changing_place_and_never_ends_up_in_a_block) {
+    for (const int world : {1, 2, 3, 4}) {
+        SCOPED_TRACE(world);
+        start_afresh();
+        const auto& boss = enter_world_boss(world);
+        play_intro();
+        constexpr int cycles = 12;
+        int moves = 0;
+        for (int turn = 0; turn < cycles * (boss.max_turns() + 1); ++turn) {
+            const point before = boss.position();
+            pass_turn(100);
+            moves += distance(before, boss.position()) > 20;
+            hero().idle_time = -1; // Ages the resting marks, as a landing would.
+            ASSERT_FALSE(at_point<parent_solid>(boss.position()));
+            ASSERT_FALSE(boss.my_hook);
+        }
+        EXPECT_GE(moves, cycles * 3 / 4);
+    }
+}
+
+TEST_F(world_boss, does_not_hang_in_mid_air_when_a_turn_catches_it_on_the_way) {
+    for (const int world : {1, 3}) {
+        start_afresh();
+        auto& boss = enter_world_boss(world);
+        play_intro();
+        boss.move_turn = boss.max_turns();
+        pass_turn();
+        pass_turn();
+        pass_turn(11);
+        ASSERT_TRUE(boss.moving);
+        destroy_all<bullet>();
+        pass_turn(2);
+        EXPECT_TRUE(run_until([&] { return !boss.moving; }, 200));
+        run(6);
+        EXPECT_EQ(count<bullet>(), boss.bullets_to_shoot());
+    }
+}
+
+TEST_F(world_boss, volleys_follow_its_wounds) {
+    struct volley {
+        int world, hp;
+        bool second_loop;
+        side hero_side;
+        bullet_type type;
+        int bullets;
+    };
+    for (const auto& row : {volley{1, 1, false, side::left, bullet_type::pistol, 25},
+                            volley{3, 6, false, side::left, bullet_type::rebound, 10},
+                            volley{4, 9, false, side::right, bullet_type::pistol, 6},
+                            volley{4, 6, false, side::right, bullet_type::sniper2, 6},
+                            volley{4, 6, false, side::right, bullet_type::ghost, 10},
+                            volley{4, 5, false, side::down, bullet_type::ghost, 19},
+                            volley{4, 2, true, side::down, bullet_type::ghost, 16}}) {
+        SCOPED_TRACE(testing::Message() << "world " << row.world << ", hp " << row.hp);
+        start_afresh();
+        game().bad_ending = row.second_loop;
+        auto& boss = enter_world_boss(row.world);
+        play_intro();
+        if (row.world == 4)
+            boss.move_to(hero().position() -
+                         point{step_x(row.hero_side), step_y(row.hero_side)} * 50);
+        hero().idle_time = 15;
+        boss.hp = row.hp;
+        boss.move_turn = big_boss::turn_to_shoot - 1;
+        pass_turn(8);
+        EXPECT_EQ(bullets_of(row.type), row.bullets);
+        EXPECT_EQ(exists<bullet_not_spawn>(), row.world == 4 && !row.second_loop);
+    }
+}
+
+TEST_F(world_boss, loses_one_point_to_a_sword_and_is_then_safe_for_four_turns) {
+    const auto& boss = enter_world_boss(1);
+    play_intro();
+    create<knife>(boss.position());
+    run(7);
+    EXPECT_EQ(boss.hp, 6);
+    EXPECT_EQ(count<knife_get>(), 1);
+    run(1);
+    EXPECT_EQ(boss.hp, 5);
+
+    // The first of these swords holds the count at its threshold, which must not hit again.
+    for (int turn = 0; turn < 4; ++turn) {
+        strike(boss);
+        EXPECT_EQ(boss.hp, 5);
+        destroy_all<knife>();
+        pass_turn();
+    }
+    strike(boss);
+    EXPECT_EQ(boss.hp, 4);
+}
+
+TEST_F(world_boss, takes_no_turn_in_a_bubble_and_every_second_one_under_the_half_health_curse) {
+    const auto& boss = enter_world_boss(1);
+    play_intro();
+    create<slow_collider>(boss.position());
+    run(30);
+    pass_turn();
+    EXPECT_EQ(boss.move_turn, 1);
+
+    destroy_all<slow_collider>();
+    hero().is_turn = 2;
+    pass_turn();
+    EXPECT_EQ(boss.move_turn, 2);
+    game().curse_half_hp = true;
+    pass_turn();
+    EXPECT_EQ(boss.move_turn, 2);
+    hero().is_turn = 1;
+    pass_turn();
+    EXPECT_EQ(boss.move_turn, 3);
+}
+
+TEST_F(world_boss, comes_weakened_by_the_upgrade_and_by_the_curse) {
+    struct weakening {
+        int world;
+        bool cursed;
+        int hp;
+    };
+    for (const auto row : {weakening{1, false, 5},
+                           {2, false, 5},
+                           {3, false, 6},
+                           {4, false, 6},
+                           {1, true, 3},
+                           {2, true, 4}}) {
+        start_afresh();
+        game().wounded_beast = true;
+        game().curse_strong_bosses = row.cursed;
+        const auto& boss = enter_world_boss(row.world);
+        play_intro();
+        EXPECT_EQ(boss.hp, row.hp) << "world " << row.world;
+        pass_turn();
+        pass_turn(8);
+        for (const auto& shot : all<bullet>()) EXPECT_EQ(shot.damage, row.cursed ? 3 : 1);
+    }
+}
+
+TEST_F(world_boss, calls_minions_only_in_the_second_loop) {
+    for (const bool second_loop : {false, true}) {
+        start_afresh();
+        game().bad_ending = second_loop;
+        auto& boss = enter_world_boss(2);
+        play_intro();
+        destroy_all<enemy>(); // Those that the room starts with.
+        boss.enemies_created = 0;
+        strike(boss);
+        run(100);
+        EXPECT_EQ(exists<enemy>(), second_loop);
+        EXPECT_LE(count<enemy>(), boss.enemies_to_spawn);
+    }
+}
+
+TEST_F(world_boss, leaves_when_the_hero_stands_on_it) {
+    auto& boss = enter_world_boss(1);
+    play_intro();
+    hero().move_to(boss.position());
+    run(34);
+    EXPECT_TRUE(boss.overlaps(hero()));
+    run(40);
+    EXPECT_FALSE(boss.overlaps(hero()));
+    EXPECT_FALSE(boss.moving);
+}
+
+TEST_F(world_boss, does_not_come_back_to_a_cleared_room) {
+    start_in_cleared_room(room_big_boss_1);
+    EXPECT_FALSE(exists<big_boss>());
+    EXPECT_FALSE(exists<big_boss_death>());
+    EXPECT_FALSE(exists<health>());
+}
+
+TEST_F(world_boss, can_be_beaten_with_the_pad_and_the_way_on_opens) {
+    for (const int world : {1, 2, 3, 4}) {
+        for (const bool second_loop : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "world " << world << ", loop " << second_loop + 1);
+            start_afresh();
+            game().bad_ending = second_loop;
+            auto& boss = enter_world_boss(world, all_sides[(world + 2 * second_loop) % 4]);
+            play_intro();
+            ASSERT_TRUE(fight_to_the_death(boss));
+            EXPECT_TRUE(exists<big_boss_death>());
+            EXPECT_FALSE(exists<enemy>());
+            EXPECT_FALSE(exists<bullet>());
+            EXPECT_TRUE(run_until(
+                [&] { return world < 4 ? exists<world_exit>() : current_room() == room_ending; }));
+        }
+    }
+}
+
+} // namespace
+} // namespace vantle

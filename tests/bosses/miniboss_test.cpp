@@ -1,0 +1,149 @@
+#include "bosses/big_boss_death.h"
+#include "bosses/boss.h"
+#include "bosses/miniboss_table.h"
+#include "enemies/bullet.h"
+#include "enemies/enemy.h"
+#include "player/defences.h"
+#include "rooms/solid.h"
+#include "tests/bosses/fight_test.h"
+#include "upgrades/health.h"
+
+namespace vantle {
+namespace {
+
+using miniboss = fight_test;
+
+/// For each kind, one of the rooms of its world.
+constexpr std::array room_of_kind{room_boss_a1, room_boss_c1, room_boss_a2, room_boss_b1,
+                                  room_boss_a3, room_boss_b3, room_boss_a3, room_boss_b4,
+                                  room_boss_b2, room_boss_c2, room_boss_c3, room_boss_b4};
+
+TEST_F(miniboss, fires_its_own_volley_on_its_first_turn_and_twice_as_much_under_the_curse) {
+    constexpr std::array plain{13, 6, 24, 16, 8, 6, 15, 7, 12, 13, 7, 3};
+    for (int kind = 0; kind < std::ssize(plain); ++kind) {
+        const bool cursed = kind % 2 == 0;
+        start_afresh();
+        game().curse_ap_double_shot = cursed;
+        enter_miniboss(kind, room_of_kind[kind]);
+        play_intro();
+        EXPECT_TRUE(game().boss_list.empty());
+        pass_turn(17);
+        EXPECT_EQ(count<bullet>(), 0);
+        run(1);
+        EXPECT_EQ(count<bullet>(), plain[kind] * (cursed ? 2 : 1)) << "kind " << kind;
+    }
+}
+
+TEST_F(miniboss, glides_off_after_a_hit_and_calls_minions_of_its_own_kinds) {
+    const auto& foe = enter_miniboss(11, room_boss_b1);
+    play_intro();
+    strike(foe);
+    EXPECT_EQ(foe.hp, 4);
+    run(100);
+    EXPECT_GT(count<enemy>(), 0);
+    EXPECT_LE(count<enemy>(), 3);
+    for (const auto& minion : all<enemy>())
+        EXPECT_EQ(std::ranges::count(foe.traits->enemy_types, minion.enemy_type), 1);
+
+    const point before = foe.position();
+    pass_turn();
+    EXPECT_GT(distance(before, foe.position()), 30);
+    EXPECT_FALSE(at_point<parent_solid>(foe.position()));
+}
+
+TEST_F(miniboss, is_hurt_once_by_a_deflected_bullet_or_a_ring_and_never_by_its_own_bullets) {
+    const auto& foe = enter_miniboss(0);
+    play_intro();
+    const auto shoot = [&](bool deflected) {
+        auto& shot = create<bullet>(foe.position());
+        shot.type_ = bullet_type::pistol;
+        shot.deflected = deflected;
+        run(5);
+        destroy_all<bullet>();
+    };
+    shoot(false);
+    EXPECT_EQ(foe.hp, 4);
+    shoot(true);
+    EXPECT_EQ(foe.hp, 3);
+    while (foe.iturn > 0) pass_turn();
+    create<retribution_bubble>().move_to(foe.position());
+    run(30);
+    EXPECT_EQ(foe.hp, 2);
+}
+
+TEST_F(miniboss, comes_weakened_by_the_upgrade_and_by_the_curse) {
+    struct weakening {
+        int kind;
+        bool cursed;
+        int hp;
+    };
+    for (const auto row : {weakening{0, false, 3}, {3, false, 3}, {0, true, 2}, {3, true, 3}}) {
+        start_afresh();
+        game().wounded_beast = true;
+        game().curse_strong_bosses = row.cursed;
+        const auto& foe = enter_miniboss(row.kind, room_of_kind[row.kind]);
+        play_intro();
+        EXPECT_EQ(foe.hp, row.hp) << "kind " << row.kind;
+    }
+}
+
+TEST_F(miniboss, of_every_kind_can_be_beaten_with_the_pad_and_counts_once) {
+    for (int kind = 0; kind < std::ssize(room_of_kind); ++kind) {
+        SCOPED_TRACE(kind);
+        start_afresh();
+        auto& foe = enter_miniboss(kind, room_of_kind[kind]);
+        play_intro();
+        ASSERT_TRUE(fight_to_the_death(foe));
+        run(400);
+        EXPECT_EQ(game().bosses_defeated, 1);
+        EXPECT_EQ(game().minibosses_defeated, 1);
+    }
+}
+
+TEST_F(miniboss, neither_comes_back_to_a_cleared_room_nor_pays_again) {
+    start_in_cleared_room(room_boss_a1);
+    EXPECT_FALSE(exists<boss_object>());
+    EXPECT_FALSE(exists<health>());
+    EXPECT_EQ(game().bosses_defeated, 0);
+    EXPECT_EQ(game().boss_list.size(), 3u);
+}
+
+TEST_F(miniboss, remains_go_after_their_time_so_that_they_hold_up_no_portal) {
+    enter_miniboss(0);
+    play_intro();
+    for (const auto& [mode, frames] : {std::pair{remains_mode::boss, 250},
+                                       {remains_mode::miniboss, 132},
+                                       {remains_mode::minion, 320},
+                                       {remains_mode::knife, 320}}) {
+        create<big_boss_death>({240, 100}).enemy_type = mode;
+        run(frames - 1);
+        EXPECT_TRUE(exists<big_boss_death>());
+        run(1);
+        EXPECT_FALSE(exists<big_boss_death>());
+    }
+}
+
+TEST_F(miniboss, prototype_bursts_on_its_third_turn_and_its_death_heals_and_starts_endless_waves) {
+    enter_miniboss(0).destroy();
+    play_intro();
+    auto& prototype = create<boss>({240, 60});
+    for (int turn = 1; turn <= 3; ++turn) {
+        EXPECT_EQ(count<bullet>(), 0);
+        hero().timer[turn_pulse] = 15;
+        run(turn < 3 ? 30 : 11);
+    }
+    EXPECT_EQ(count<bullet>(), 64);
+
+    destroy_all<bullet>();
+    run(30);
+    prototype.hp = 1;
+    game().player_hp = 1;
+    create<knife>(prototype.position());
+    run(15);
+    EXPECT_EQ(game().player_hp, game().player_max_hp);
+    EXPECT_TRUE(run_until([] { return !exists<boss>(); }, 351));
+    EXPECT_TRUE(game().infinite_room);
+}
+
+} // namespace
+} // namespace vantle
