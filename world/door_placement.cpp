@@ -47,6 +47,12 @@ void refill_candidates(side wall) {
         candidates.push_back(place);
 }
 
+point door_place(side wall, int candidate, int cells_in) {
+    const auto line = door_searches[wall].wall - (step_x(wall) + step_y(wall)) * cells_in * grid_size;
+    const int along_wall = candidate + grid_size / 2;
+    return step_x(wall) == 0 ? point{along_wall, line} : point{line, along_wall};
+}
+
 point next_try(side wall) {
     const door_search& search = door_searches[wall];
     auto& candidates = game().door_candidates[wall];
@@ -56,7 +62,6 @@ point next_try(side wall) {
 
     const auto cells_in =
         std::ranges::count_if(search.step_in_after, [&](int n) { return tries > n; });
-    const auto line = search.wall - (step_x(wall) + step_y(wall)) * cells_in * grid_size;
     if (tries % refill_period == 0 || candidates.empty()) refill_candidates(wall);
     if (tries > search.last_try) {
         tries = 1;
@@ -64,9 +69,9 @@ point next_try(side wall) {
     }
 
     const auto chosen = candidates.begin() + random_int(0, static_cast<int>(candidates.size()) - 1);
-    const int along_wall = *chosen + grid_size / 2;
+    const point place = door_place(wall, *chosen, static_cast<int>(cells_in));
     candidates.erase(chosen);
-    return step_x(wall) == 0 ? point{along_wall, line} : point{line, along_wall};
+    return place;
 }
 
 /// A door that finds its spot bad removes itself, and the next frame tries again, for as long as it
@@ -86,6 +91,8 @@ void place_doors(const map_player& marker) {
         door.face(wall);
         door.on_saved_spot = saved.has_value();
         g.exit_created[wall] = true;
+        // In a corner two doors could share a cell, and the player would leave by the wrong one.
+        if (!saved && door.overlapping<exit_sides>()) door.destroy();
     }
 }
 
@@ -109,6 +116,15 @@ void begin_world_frame() {
                         g.main_boss_rooms_created == 1;
     place_doors(*marker);
     if (g.world_generated && exists<player>()) warp_on_world();
+}
+
+std::vector<point> places_tried_for_door(side wall) {
+    const door_search& search = door_searches[wall];
+    std::vector<point> places;
+    for (int cells_in = 0; cells_in <= std::ssize(search.step_in_after); ++cells_in)
+        for (int at = search.first_candidate; at <= search.last_candidate; at += grid_size)
+            places.push_back(door_place(wall, at, cells_in));
+    return places;
 }
 
 void reset_door_placement() {

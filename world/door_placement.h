@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/side.h"
+#include "platform/maths.h"
+
+#include <vector>
+
 namespace vantle {
 
 /// The controller's whole frame-begin: arrival bats, `world_generated`, doors, then map travel.
@@ -10,5 +15,8 @@ void reset_door_placement();
 
 /// Every frame; shuffles the candidate lists when it is due.
 void shuffle_door_candidates();
+
+/// Every place at which the door of that side may be tried, in any room.
+std::vector<point> places_tried_for_door(side wall);
 
 } // namespace vantle

@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "player/player_exit_anim.h"
 #include "player/spawn.h"
+#include "rooms/moving_platform.h"
 #include "rooms/solid.h"
 #include "rooms/solid_edges.h"
 #include "screens/screenshake.h"
@@ -56,6 +57,18 @@ constexpr std::array lock_pips{spr_boss_door_indicator_1, spr_boss_door_indicato
 
 point outward(side wall) {
     return {step_x(wall), step_y(wall)};
+}
+
+/// Both of its cells have a fixed block behind them. In a doorway that hangs half in the air the
+/// hero could be wedged under a neighbouring block, with nowhere to jump.
+bool is_backed(const exit_sides& door) {
+    const point behind = door.sill() + outward(door.side) * wall_probe;
+    const point to_cell = turned(outward(door.side), 90) * half_cell;
+    for (const point at : {behind + to_cell, behind - to_cell}) {
+        const auto* block = at_point<solid>(at);
+        if (!block || block->is<moving_platform>()) return false;
+    }
+    return true;
 }
 
 bool room_is_clear() {
@@ -136,7 +149,7 @@ bool exit_sides::spot_is_bad() const {
     // about to go. A spot that has passed before is not given up for them.
     if (overlapping<parent_solid>() || (!on_saved_spot && overlapping<solid_edges>())) return true;
     if (time > 1 && time < accepted_time &&
-        (overlapping<upg_no_door>() || !overlapping<solid>(outward(side) * wall_probe)))
+        (overlapping<upg_no_door>() || !is_backed(*this)))
         return true;
     return overlapping<door_blocker>() || overlapping<prize>() || overlapping<combat_trigger>() ||
            overlapping<button>();

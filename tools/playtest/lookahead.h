@@ -2,9 +2,20 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace vantle {
+
+struct copy_result {
+    bool finished = false; ///< False if the task threw or crashed; `text` then says how.
+    std::string text;      ///< What the task returned.
+};
+
+/// Runs `task(0)` to `task(count - 1)`, each in a copy of the process and at most `jobs` at once.
+std::vector<copy_result> run_in_copies(int count, int jobs,
+                                       const std::function<std::string(int)>& task);
 
 namespace detail {
 void run_on_a_copy(const std::function<void()>& trial, void* result, std::size_t size);

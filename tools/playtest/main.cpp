@@ -4,6 +4,7 @@
 #include "tools/playtest/bench.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/monkey.h"
+#include "tools/playtest/rooms.h"
 #include "tools/playtest/script.h"
 #include "tools/playtest/sheets.h"
 #include "tools/playtest/worlds.h"
@@ -64,6 +65,15 @@ int main(int argc, char** argv) try {
              [&] { return run_sheets(options, folder); })
         ->add_option("folder", folder, "Where to put them")
         ->required();
+
+    rooms_options which_rooms;
+    CLI::App* rooms = add_verb("rooms", "Check every room layout by the game's own rules",
+                               [&] { return run_rooms(options, which_rooms); });
+    rooms->add_option("names", which_rooms.names, "Rooms to check, such as room_p7 or 'room_*_4'");
+    rooms->add_option("--seeds", which_rooms.seeds, "How often to check each")
+        ->check(CLI::PositiveNumber);
+    rooms->add_option("--jobs", which_rooms.jobs, "Rooms checked at once (default: one a core)")
+        ->check(CLI::PositiveNumber);
 
     CLI11_PARSE(app, argc, argv);
     return exit_code;
