@@ -117,7 +117,8 @@ void hook_next::colour_by_range(const player& hero) {
 
 void hook_next::face_surface() {
     for (const side way : clinging_order)
-        if (overlapping<solid>(offset_toward(way, surface_reach))) angle = surface_angle(way);
+        if (overlapping<parent_solid>(offset_toward(way, surface_reach)))
+            angle = surface_angle(way);
 }
 
 /// A corner in line with the hero is landed on by the surface that faces the hero.

@@ -32,7 +32,7 @@ constexpr double spin_step = 45;
 bool player::cling() {
     bool touching = false;
     for (const side way : clinging_order) {
-        if (!overlapping<solid>(offset_toward(way, cling_reach))) continue;
+        if (!overlapping<parent_solid>(offset_toward(way, cling_reach))) continue;
         touching = true;
         land_direction = way;
         if (game().room_time < settling_time) angle = surface_angle(way);
@@ -53,7 +53,7 @@ void player::face_cursor(side surface) {
 }
 
 void player::feel_surfaces() {
-    measure_sides<solid>(*this, cling_reach);
+    measure_sides<parent_solid>(*this, cling_reach);
     turn = by_any_block() ? std::min(turn + 1, 5) : 0;
 }
 

@@ -48,7 +48,8 @@ void refill_candidates(side wall) {
 }
 
 point door_place(side wall, int candidate, int cells_in) {
-    const auto line = door_searches[wall].wall - (step_x(wall) + step_y(wall)) * cells_in * grid_size;
+    const auto line =
+        door_searches[wall].wall - (step_x(wall) + step_y(wall)) * cells_in * grid_size;
     const int along_wall = candidate + grid_size / 2;
     return step_x(wall) == 0 ? point{along_wall, line} : point{line, along_wall};
 }

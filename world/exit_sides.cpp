@@ -148,8 +148,7 @@ bool exit_sides::spot_is_bad() const {
     // Every block's corner markers still stand when the first doors come, even those that are
     // about to go. A spot that has passed before is not given up for them.
     if (overlapping<parent_solid>() || (!on_saved_spot && overlapping<solid_edges>())) return true;
-    if (time > 1 && time < accepted_time &&
-        (overlapping<upg_no_door>() || !is_backed(*this)))
+    if (time > 1 && time < accepted_time && (overlapping<upg_no_door>() || !is_backed(*this)))
         return true;
     return overlapping<door_blocker>() || overlapping<prize>() || overlapping<combat_trigger>() ||
            overlapping<button>();

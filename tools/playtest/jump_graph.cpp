@@ -22,7 +22,8 @@ using platform_poses = std::vector<std::pair<double, side>>;
 
 platform_poses current_poses() {
     platform_poses poses;
-    for (const auto& platform : all<moving_platform>()) poses.emplace_back(platform.y, platform.dir);
+    for (const auto& platform : all<moving_platform>())
+        poses.emplace_back(platform.y, platform.dir);
     return poses;
 }
 
@@ -53,10 +54,11 @@ private:
         return entry->second;
     }
 
+    /// A layout must not lean on the spots that rescue a stranded hero.
     std::vector<int> landings_on_offer() {
         std::vector<int> offered;
         for (const auto& spot : all<hook_next>())
-            offered.push_back(landing_on({spot.position(), spot.angle}));
+            if (!spot.last_resort) offered.push_back(landing_on({spot.position(), spot.angle}));
         return offered;
     }
 
@@ -106,8 +108,8 @@ std::vector<landing> explore_jumps(headless_game& session, const std::vector<per
 std::vector<bool> leads_to(const std::vector<landing>& landings, std::vector<bool> marked) {
     for (bool grew = true; std::exchange(grew, false);)
         for (std::size_t from = 0; from < landings.size(); ++from)
-            if (!marked[from] &&
-                std::ranges::any_of(landings[from].jumps, [&](int to) -> bool { return marked[to]; }))
+            if (!marked[from] && std::ranges::any_of(landings[from].jumps,
+                                                     [&](int to) -> bool { return marked[to]; }))
                 marked[from] = grew = true;
     return marked;
 }

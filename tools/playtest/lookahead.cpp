@@ -40,7 +40,8 @@ struct running_copy {
 }
 
 copy_result result_of(const running_copy& copy, int status) {
-    if (WIFSIGNALED(status)) return {.text = fmt::format("crashed with signal {}", WTERMSIG(status))};
+    if (WIFSIGNALED(status))
+        return {.text = fmt::format("crashed with signal {}", WTERMSIG(status))};
     copy_result result{.finished = WEXITSTATUS(status) == 0, .text = {}};
     std::rewind(copy.answer.get());
     for (int byte = 0; (byte = std::fgetc(copy.answer.get())) != EOF;)

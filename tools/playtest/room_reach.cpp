@@ -44,7 +44,8 @@ struct goal {
 struct goal_shape : object<goal_shape> {};
 
 goal goal_at(const instance& thing, std::string_view name, reached_by how) {
-    return {fmt::format("{} at {}", name, picture_place(thing.position())), how,
+    return {fmt::format("{} at {}", name, picture_place(thing.position())),
+            how,
             thing.mask == sprite_id::none ? thing.sprite : thing.mask,
             {thing.position(), 0, thing.xscale, thing.yscale, thing.angle}};
 }
@@ -120,7 +121,9 @@ std::vector<bool> landings_at(const goal& wanted, const std::vector<landing>& la
     const auto& hero = *first<player>();
     std::vector<bool> there;
     for (const landing& each : landings) {
-        const auto passes = [&](int to) { return crosses(shape, each.rest, landings[to].target.at); };
+        const auto passes = [&](int to) {
+            return crosses(shape, each.rest, landings[to].target.at);
+        };
         there.push_back(wanted.how == reached_by::passing
                             ? std::ranges::any_of(each.jumps, passes)
                             : hero.overlaps(shape, each.rest - hero.position()));

@@ -7,6 +7,7 @@
 #include "tools/playtest/room_check.h"
 #include "tools/playtest/room_likeness.h"
 #include "tools/playtest/staging.h"
+#include "tools/playtest/trial_check.h"
 #include "world/room_pools.h"
 
 #include <fmt/core.h>
@@ -66,7 +67,8 @@ room_report report_from(const copy_result& result) {
                            : room_report{.faults = {result.text}};
 }
 
-/// Each seed's first visit goes on to explore the room, and a hub's second starts from its portal.
+/// Each seed's first visit goes on to explore the room, a hub's second explores it from its portal,
+/// and the last four play a puzzle.
 room_report pay_visit(headless_game& session, room_id room, int visit) {
     room_report report;
     const int turn = visit % arrivals_a_seed;
@@ -85,7 +87,13 @@ room_report pay_visit(headless_game& session, room_id room, int visit) {
     }
     game().level = first_crowded_level + random_int(0, 3);
     const side entry = all_sides[visit % all_sides.size()];
-    if (check_arrival(session, room, entry, report) && turn == 0) check_reach(session, report);
+    if (!check_arrival(session, room, entry, report)) return report;
+    if (turn == 0) {
+        check_reach(session, report);
+    } else if (game().is_puzzle_room && turn >= arrivals_a_seed - std::ssize(all_sides)) {
+        if (const std::string fault = fault_in_trial(session); !fault.empty())
+            report.faults.insert(fmt::format("from the {} door, {}", name_of(entry), fault));
+    }
     return report;
 }
 
