@@ -11,6 +11,7 @@ struct picture {
     bitmap art;
     point corner; ///< Where the top-left of `art` lies in the whole image.
     bool is_opaque = false;
+    bool is_translucent = false; ///< Some pixel is neither clear nor opaque.
 };
 
 const picture& picture_of(sprite_id sprite, double image);

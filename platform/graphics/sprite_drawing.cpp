@@ -1,6 +1,7 @@
 #include "platform/draw.h"
 #include "platform/graphics/pen.h"
 #include "platform/graphics/picture.h"
+#include "platform/graphics/swarm_stamps.h"
 #include "platform/sprite.h"
 
 #include <array>
@@ -27,10 +28,10 @@ void set_blend_mode(blend_mode mode) {
 void draw_sprite(sprite_id sprite, double image, point at, const sprite_style& style) {
     if (!pen.target) return;
     const detail::picture& shown = detail::picture_of(sprite, image);
-    detail::draw_stamp({.art = shown.art,
-                        .anchor = info(sprite).origin - shown.corner,
-                        .is_opaque = shown.is_opaque},
-                       at, style);
+    const detail::stamp whole{.art = shown.art,
+                              .anchor = info(sprite).origin - shown.corner,
+                              .is_opaque = shown.is_opaque};
+    if (shown.is_translucent || !draw_swarm_stamp(whole, at, style)) draw_stamp(whole, at, style);
 }
 
 void draw_sprite(sprite_id sprite, double image, point at) {

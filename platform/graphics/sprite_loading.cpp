@@ -1,5 +1,6 @@
 #include "platform/asset_lines.h"
 #include "platform/graphics/picture.h"
+#include "platform/graphics/swarm_stamps.h"
 #include "platform/lifecycle.h"
 #include "platform/png.h"
 #include "platform/sprite.h"
@@ -56,6 +57,8 @@ picture cut_out(const bitmap& sheet, int first_column, int width) {
     for (int y = top; y < bottom; ++y)
         std::copy_n(sheet.row(y) + first_column + left, right - left, cut.art.row(y - top));
     cut.is_opaque = std::ranges::all_of(cut.art.pixels, [](pixel p) { return p >> 24 == 0xff; });
+    cut.is_translucent =
+        std::ranges::any_of(cut.art.pixels, [](pixel p) { return p >> 24 != 0 && p >> 24 != 0xff; });
     return cut;
 }
 
@@ -77,6 +80,7 @@ void load_sprites() {
     // Tools and tests start many games in one process; the art does not change between them.
     if (loaded_from == asset_path("")) return;
     loaded_from.clear();
+    forget_swarm_stamps();
     sprite_table.assign(1, {});
     pictures.assign(1, std::vector<picture>(1));
     for (asset_lines index{"sprites.txt"}; index.next();) {

@@ -39,6 +39,17 @@ TEST_F(drawing, a_sprite_keeps_every_pixel_on_all_four_surfaces) {
         EXPECT_EQ(ink({.xscale = -1, .angle = angle}), upright) << angle;
 }
 
+TEST_F(drawing, a_swarming_sprite_looks_like_any_other_even_at_the_screens_edge) {
+    for (const point at : {point{100, 100}, point{-3, 5}, point{446, 250}}) {
+        const auto posed = [&](double alpha) {
+            return picture_of([&] {
+                draw_sprite(spr_player_idle, 0, at, {.xscale = 3, .yscale = 3, .angle = 90, .alpha = alpha});
+            });
+        };
+        EXPECT_EQ(posed(1), posed(0.9999)); // The second is opaque too, but takes the long way.
+    }
+}
+
 TEST_F(drawing, wild_positions_and_scales_draw_nothing_amiss) {
     const bitmap empty = picture_of([] {});
     EXPECT_EQ(empty, picture_of([] {
