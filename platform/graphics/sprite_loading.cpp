@@ -57,8 +57,8 @@ picture cut_out(const bitmap& sheet, int first_column, int width) {
     for (int y = top; y < bottom; ++y)
         std::copy_n(sheet.row(y) + first_column + left, right - left, cut.art.row(y - top));
     cut.is_opaque = std::ranges::all_of(cut.art.pixels, [](pixel p) { return p >> 24 == 0xff; });
-    cut.is_translucent =
-        std::ranges::any_of(cut.art.pixels, [](pixel p) { return p >> 24 != 0 && p >> 24 != 0xff; });
+    cut.is_translucent = std::ranges::any_of(
+        cut.art.pixels, [](pixel p) { return p >> 24 != 0 && p >> 24 != 0xff; });
     return cut;
 }
 

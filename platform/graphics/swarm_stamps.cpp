@@ -51,8 +51,8 @@ std::vector<run> runs_of(const stamp& source, const sprite_style& style) {
 bool draw_swarm_stamp(const stamp& source, point at, const sprite_style& style) {
     constexpr double far_off = 1e4;
     if (!is_fixed_pose(source, style) || !(std::abs(at.x) + std::abs(at.y) < far_off)) return false;
-    const auto [pose, is_new] = poses.try_emplace(
-        {&source.art, rounded(style.xscale), rounded(normal_angle(style.angle))});
+    const auto [pose, is_new] =
+        poses.try_emplace({&source.art, rounded(style.xscale), rounded(normal_angle(style.angle))});
     if (is_new) pose->second = runs_of(source, style);
 
     bitmap& target = *pen.target;

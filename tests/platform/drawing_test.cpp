@@ -43,7 +43,8 @@ TEST_F(drawing, a_swarming_sprite_looks_like_any_other_even_at_the_screens_edge)
     for (const point at : {point{100, 100}, point{-3, 5}, point{446, 250}}) {
         const auto posed = [&](double alpha) {
             return picture_of([&] {
-                draw_sprite(spr_player_idle, 0, at, {.xscale = 3, .yscale = 3, .angle = 90, .alpha = alpha});
+                draw_sprite(spr_player_idle, 0, at,
+                            {.xscale = 3, .yscale = 3, .angle = 90, .alpha = alpha});
             });
         };
         EXPECT_EQ(posed(1), posed(0.9999)); // The second is opaque too, but takes the long way.
@@ -81,7 +82,7 @@ TEST_F(drawing, text_wraps_at_spaces_or_between_wide_characters) {
     text_style style{.font = font_tutorial_all};
     style.wrap_width = text_size("one two", style).x + 1;
     EXPECT_EQ(wrap_text("one two three\nfour", style), (lines{"one two", "three", "four"}));
-    style.wrap_width = std::max(text_size("ののの", style).x, text_size("の。の", style).x);
+    style.wrap_width = text_size("ののの", {.font = style.font}).x;
     EXPECT_EQ(wrap_text("ののの。の", style), (lines{"のの", "の。の"}));
     EXPECT_EQ(first_characters("añのb", 3), "añの");
 }
