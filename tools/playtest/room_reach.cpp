@@ -44,7 +44,8 @@ struct goal {
 struct goal_shape : object<goal_shape> {};
 
 goal goal_at(const instance& thing, std::string_view name, reached_by how) {
-    return {fmt::format("{} at {}", name, picture_place(thing.position())),
+    const auto* door = thing.as<exit_sides>();
+    return {fmt::format("{} at {}", name, picture_place(door ? door->doorway() : thing.position())),
             how,
             thing.mask == sprite_id::none ? thing.sprite : thing.mask,
             {thing.position(), 0, thing.xscale, thing.yscale, thing.angle}};
