@@ -14,3 +14,4 @@ add_test(NAME bot_to_world_2
          COMMAND ${PROJECT_SOURCE_DIR}/tests/replay_test.sh $<TARGET_FILE:playtest> world2)
 set_tests_properties(bot_to_world_2 PROPERTIES LABELS long)
 add_long_test(window ${PROJECT_SOURCE_DIR}/tests/window_test.sh ${PROJECT_BINARY_DIR})
+add_long_test(room_layouts playtest rooms)

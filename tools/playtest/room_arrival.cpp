@@ -19,10 +19,10 @@
 namespace vantle {
 namespace {
 
-/// Doors open from this frame of a room on, so all must stand by then.
-constexpr int doors_due = 180;
-/// The budget is only spent before this frame.
+/// The budget is only spent before this frame of a room.
 constexpr int enemies_due = 300;
+/// A later door would not leave the hero time to come in and call the enemies.
+constexpr int doors_due = 230;
 /// A door that has lasted this long has passed its own tests.
 constexpr int proven_door_age = 5;
 

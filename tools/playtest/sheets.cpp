@@ -100,7 +100,9 @@ int room_sheets(const run_options& options, const std::filesystem::path& folder)
             if (world_of(room).value_or(0) != world) continue;
             jump_to_room(*session, room);
             if (world > 0) await_hero(*session);
-            session->run(settling_frames, true);
+            session->run(settling_frames);
+            game().puzzle_room_time = 0; // A puzzle's hint would cover the room.
+            session->run(1, true);
             sheets.add_screen(name_of(room), session->screen());
         }
         pages += sheets.close();
