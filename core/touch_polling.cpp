@@ -2,8 +2,11 @@
 
 #include "assets.h"
 #include "core/game_system.h"
+#include "player/touch_buttons.h"
 #include "player/touch_stick.h"
+#include "screens/menu.h"
 #include "screens/pause_menu.h"
+#include "world/map_mobile.h"
 
 namespace vantle {
 namespace {
@@ -29,23 +32,26 @@ void follow(point target, double fraction) {
         create<TouchPoint>(target, controller_depth);
 }
 
-/// A mouse has no second finger to lift and travels far, so a drag that began on the stick's side
-/// goes on aiming wherever it leads.
-bool mouse_is_dragging_the_stick() {
-    const auto& g = game();
-    return mouse_held(mouse_button::left) && g.left_swipe_time > 1 && g.right_swipe_time == 0;
+/// A mouse has no second hand, so it works the stick all over the screen. Only a click that begins
+/// on a button is a press.
+bool mouse_works_the_stick(point at) {
+    if (game().left_swipe_time > 1) return game().right_swipe_time == 0;
+    const auto* control = at_point<touch_button>(at);
+    return !(control && control->visible) && !at_point<map_mobile>(at) && !at_point<menu>(at);
 }
 
 void follow_first_touch() {
     auto& g = game();
     ++g.left_swipe_time;
     const point at = finger(0);
+    const bool by_mouse = first_touch_is_mouse();
     if (current_room() == room_title)
         follow<swipe_0>(at, follow_at_once);
     else if (exists<pause_menu>())
         follow<swipe_0>(at, follow_in_menu);
-    else if (at.x < button_side || mouse_is_dragging_the_stick())
-        follow<swipe_0>(at, follow_in_play);
+    else if (by_mouse ? mouse_works_the_stick(at) : at.x < button_side)
+        // If the stick's base fell short of the pointer, every drag would aim askew.
+        follow<swipe_0>(at, by_mouse ? follow_at_once : follow_in_play);
     else if (++g.right_swipe_time == tap_frame)
         follow<swipe_1>(at, follow_at_once);
 }
@@ -60,6 +66,11 @@ void release_first_touch() {
 }
 
 } // namespace
+
+bool first_touch_is_mouse() {
+    // The touch of a very short click lasts a frame longer than its button.
+    return mouse_held(mouse_button::left) || mouse_released(mouse_button::left);
+}
 
 void poll_touches() {
     if (current_room() != room_logo) {

@@ -179,8 +179,7 @@ void knife::strike_shield() {
 void knife::strike_button() {
     auto* plate = overlapping<button>();
     if (!plate) return;
-    plate->pushed = true;
-    plate->turn = 0;
+    plate->press();
     play_sound(snd_hit);
     clang();
     drop();

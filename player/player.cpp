@@ -59,6 +59,8 @@ void player::on_frame() {
     count_down(throwed_time_wait);
     knifes = std::min(knifes, controller.max_knifes);
     note_door();
+    // First, because a menu holds the rest count, and its milestone would be passed twice.
+    open_pause_menu_if_asked();
     pass_rest_milestones();
 
     show_heal();
@@ -71,7 +73,6 @@ void player::on_frame() {
     y_sol_offset = hover_of_block_beside(*this, y_sol_offset);
 
     show_or_hide();
-    open_pause_menu_if_asked();
     read_input();
 
     mask = spr_player;

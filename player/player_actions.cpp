@@ -63,9 +63,7 @@ void player::show_interact_hint() const {
 
 void player::cast_bubble_if_asked() const {
     auto& controller = game();
-    const bool asked = key_pressed(vantle::key::space) || controller.gamepad_b ||
-                       controller.slow_press == slow_button::fires_at;
-    if (!asked || controller.gamestate != game_state::playing || controller.is_upgrade_room ||
+    if (!slow_input_given() || controller.gamestate != game_state::playing || controller.is_upgrade_room ||
         controller.map_toggle || !controller.slow_enabled)
         return;
 

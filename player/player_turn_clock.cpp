@@ -1,5 +1,4 @@
 #include "player/player.h"
-#include "player/player_hook.h"
 
 #include "assets.h"
 #include "core/game_system.h"
@@ -8,6 +7,7 @@
 #include "player/hook_next.h"
 #include "player/joystick_point_float.h"
 #include "player/knife.h"
+#include "player/player_hook.h"
 #include "player/player_shoot_point.h"
 #include "player/slow_collider.h"
 #include "player/turns.h"
@@ -41,6 +41,11 @@ constexpr double charge_recovery_reach = 60;
 /// The count stands still behind a menu, and must not pass the same milestone over and over.
 bool rest_is_held() {
     return game().map_toggle || exists<pause_menu>();
+}
+
+bool is_stranded(const player& hero) {
+    return hero.idle_time > 0 && hero.idle_time % stranded_rest == 0 && !exists<hook_next>() &&
+           !exists<player_hook>();
 }
 
 } // namespace
@@ -86,9 +91,7 @@ void player::advance_rest() {
         release_ghost_swords(3, 55);
     update_jump_range();
     if (reached(landing_spots_rest)) lay_landing_spots();
-    if (resting && idle_time % stranded_rest == 0 && idle_time > 0 && !exists<hook_next>() &&
-        !exists<player_hook>())
-        lay_last_resort_spots(*this);
+    if (resting && is_stranded(*this)) lay_last_resort_spots(*this);
     renew_spots_after_action();
 }
 

@@ -6,6 +6,7 @@
 #include "enemies/bullet.h"
 #include "enemies/enemy_parent.h"
 #include "player/player.h"
+
 #include <numbers>
 
 namespace vantle {

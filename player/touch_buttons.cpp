@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "core/button_prompts.h"
 #include "core/game_system.h"
+#include "core/touch_polling.h"
 #include "enemies/bullet.h"
 #include "enemies/enemy_parent.h"
 #include "player/player.h"
@@ -64,7 +65,9 @@ void jump_button::on_create() {
 void jump_button::on_frame() {
     if (exists<enemy_parent>()) door_timer = 0;
     press_in(jump > 0);
-    const bool under_left_finger = overlapping<swipe_0>() != nullptr;
+    // A mouse that is dragged across the button is aiming, not pressing.
+    const bool under_left_finger =
+        touch_held(0) && !first_touch_is_mouse() && overlapping<swipe_0>();
     update_look(under_left_finger);
 
     if (auto* finger = overlapping<swipe_1>(); finger && jump == 0) {
@@ -130,6 +133,11 @@ void slow_button::on_frame() {
     if (touched) slow_press = 9;
     count_down(slow_press);
     controller.slow_press = slow_press;
+}
+
+bool slow_input_given() {
+    return key_pressed(key::space) || game().gamepad_b ||
+           game().slow_press == slow_button::fires_at;
 }
 
 } // namespace vantle

@@ -23,6 +23,7 @@ protected:
 
 /// Publishes 9 in the frame of a touch and counts down from there.
 struct jump_button : object<jump_button, touch_button> {
+    static constexpr int touched_at = 9;
     static constexpr int fires_at = 7;
 
     int jump = 0;
@@ -59,5 +60,8 @@ struct slow_button : object<slow_button, touch_button> {
     void on_frame() override;
     void on_draw() override;
 };
+
+/// The press that casts a bubble or starts a combat wave, on whichever device.
+bool slow_input_given();
 
 } // namespace vantle

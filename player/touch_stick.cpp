@@ -1,10 +1,11 @@
 #include "player/touch_stick.h"
 
 #include "assets.h"
-#include "core/button_prompts.h"
 #include "core/game_system.h"
+#include "core/touch_polling.h"
 #include "player/player.h"
 #include "player/touch_buttons.h"
+#include "player/tutorial_prompts.h"
 #include "screens/pause_menu.h"
 #include "screens/upgrade_icon.h"
 
@@ -44,13 +45,20 @@ void mobile_stick::on_draw() {
     draw_self();
     // With no finger on it the ring is only a reminder, and must not hide the room behind it.
     const double ring_alpha = touch_held(0) ? stick_alpha : resting_alpha;
-    if (last_input_device() != input_device::pad || game().on_tutorial)
+    if (last_input_device() != input_device::pad)
         for (const double radius : {44.0, 44.5, 45.0})
             outline_circle(position(), radius, white, ring_alpha);
-    if (game().on_tutorial && last_input_device() != input_device::touch && !touch_held(0))
-        draw_sprite(joystick_icons().button_lstick, 0, position() + point{0, -18}, {});
     game().control_type = control_scheme::joystick;
+    turn_knob();
+    draw_tutorial_prompts();
+}
 
+void mobile_stick::move_base(point to) {
+    knob += to - position();
+    move_to(to);
+}
+
+void mobile_stick::turn_knob() {
     const auto* finger = first<swipe_0>();
     if (!finger || distance_to(*finger) <= dead_zone) return;
     const double point_dir = direction_to(*finger);
@@ -97,7 +105,7 @@ void swipe_0::park() {
 }
 
 void swipe_0::begin_touch(mobile_stick* stick) {
-    if (stick && !exists<swipe_1>()) stick->move_to(position());
+    if (stick && (first_touch_is_mouse() || !exists<swipe_1>())) stick->move_base(position());
     title_touch_interval = 5;
 }
 

@@ -15,6 +15,11 @@ struct mobile_stick : object<mobile_stick> {
 
     /// Where the hero aims. A pad's stick turns the knob too.
     double aim_direction() const { return direction_to(knob); }
+    /// The knob comes along, so the aim keeps its direction until the new drag gives it one.
+    void move_base(point to);
+
+private:
+    void turn_knob();
 };
 
 /// Where a finger is, in room coordinates. The controller makes and moves these.

@@ -15,7 +15,6 @@ namespace {
 
 /// It stays unseen until the map has settled and can tell whether the room was won before.
 constexpr int appearing_time = 50;
-constexpr int touch_start = 7; ///< The value of `slow_press` that counts as a press.
 
 } // namespace
 
@@ -51,7 +50,7 @@ void combat_trigger::pay() {
 void combat_trigger::start_when_asked() {
     auto& g = game();
     auto* hero = overlapping<player>();
-    if (!hero || !(key_pressed(key::space) || g.gamepad_b || g.slow_press == touch_start)) return;
+    if (!hero || !slow_input_given()) return;
     // The first enemies are called when the rest count next reaches 25.
     hero->idle_time = 1;
     visible = false;

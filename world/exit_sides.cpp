@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "player/player_exit_anim.h"
 #include "player/spawn.h"
+#include "player/touch_buttons.h"
 #include "rooms/moving_platform.h"
 #include "rooms/solid.h"
 #include "rooms/solid_edges.h"
@@ -32,7 +33,6 @@ constexpr int save_time = 100;
 
 constexpr int earliest_opening = 180;
 constexpr int wait_on_door = 15;
-constexpr int touch_confirm = 9; ///< `jump_press` in the frame of the touch.
 constexpr int departure_bats_time = 3;
 constexpr int transition_max_time = 40;
 constexpr int hidden_while_leaving = 400;
@@ -55,15 +55,11 @@ constexpr per_side<door_pose> door_poses{{{
 constexpr std::array lock_pips{spr_boss_door_indicator_1, spr_boss_door_indicator_2,
                                spr_boss_door_indicator_3};
 
-point outward(side wall) {
-    return {step_x(wall), step_y(wall)};
-}
-
 /// Both of its cells have a fixed block behind them. In a doorway that hangs half in the air the
 /// hero could be wedged under a neighbouring block, with nowhere to jump.
 bool is_backed(const exit_sides& door) {
-    const point behind = door.sill() + outward(door.side) * wall_probe;
-    const point to_cell = turned(outward(door.side), 90) * half_cell;
+    const point behind = door.sill() + offset_toward(door.side, wall_probe);
+    const point to_cell = turned(offset_toward(door.side, half_cell), 90);
     for (const point at : {behind + to_cell, behind - to_cell}) {
         const auto* block = at_point<solid>(at);
         if (!block || block->is<moving_platform>()) return false;
@@ -110,7 +106,7 @@ point exit_sides::sill() const {
 }
 
 point exit_sides::doorway() const {
-    return sill() - outward(side) * half_cell;
+    return sill() - offset_toward(side, half_cell);
 }
 
 void exit_sides::on_frame() {
@@ -169,7 +165,7 @@ void exit_sides::bring_hero_in(const map_player& marker) {
     game().entry_played = true;
     if (!exists<player_exit_anim>() && !game().map_toggle) {
         // From a ceiling the body starts inside the block and drops out of it.
-        const point from = side == side::up ? sill() + outward(side) * half_cell : doorway();
+        const point from = side == side::up ? sill() + offset_toward(side, half_cell) : doorway();
         create<player_exit_anim>(from, depth).dir = side;
     }
     for (auto& spawn : all<player_spawn>()) spawn.move_to(doorway());
@@ -182,7 +178,7 @@ void exit_sides::update_readiness() {
 void exit_sides::wait_for_confirm(const map_player& marker, player& hero) {
     if (!ready || !hero_may_act()) return;
     ++transition_time;
-    const bool confirmed = hero.kconfirm || game().jump_press == touch_confirm;
+    const bool confirmed = hero.kconfirm || game().jump_press == jump_button::touched_at;
     if (!confirmed || transition_time <= wait_on_door || is_end_room() || hero.aiming() ||
         exists<player_exit_anim>() || !marker.is_home() || !marker.there_is_room[side])
         return;

@@ -140,7 +140,9 @@ void map_cell::follow_marker() {
         // The hub's neighbours may have been made after that.
         if (g.is_hub_room && g.room_time > 300 && g.room_time < 500) uncover();
     }
-    if (g.room_time == visited_at && life_time > settled_age && is_current_room() &&
+    // Dead ends go on restarting their clocks on a finished map; a visit must count all the same.
+    const bool settled = life_time > settled_age || g.world_generated;
+    if (g.room_time == visited_at && settled && is_current_room() &&
         status != cell_status::resolved && room_type != room_kind::upgrade)
         status = cell_status::visited;
 }

@@ -1,7 +1,9 @@
+#include "enemies/shield.h"
 #include "player/knife_get.h"
 #include "player/slow_collider.h"
 #include "player/slowmotion.h"
 #include "tests/player/arena.h"
+#include "world/button.h"
 
 namespace vantle {
 namespace {
@@ -66,6 +68,29 @@ TEST_F(sword, no_throw_into_the_floor_or_from_an_empty_hand) {
     EXPECT_TRUE(pad.throw_toward(ceiling_spot));
     EXPECT_FALSE(pad.throw_toward(ceiling_spot));
     EXPECT_EQ(hero().knifes, 0);
+}
+
+TEST_F(sword, a_shield_stops_it_unless_it_pierces_but_a_button_always_does) {
+    const point in_the_way = floor_spot + along(45, 55);
+    const auto lying_swords_after_throw = [this] {
+        destroy_all<knife>();
+        destroy_all<knife_get>();
+        hero().knifes = 1;
+        EXPECT_TRUE(pad.throw_toward(floor_spot + along(45, 80)));
+        run(40);
+        return count<knife_get>();
+    };
+    for (const bool pierces : {false, true}) {
+        game().pierce_knife = pierces;
+        create<shield>(in_the_way);
+        EXPECT_EQ(lying_swords_after_throw(), pierces ? 0 : 1);
+        EXPECT_FALSE(exists<shield>());
+
+        auto& plate = create<button>(in_the_way);
+        EXPECT_EQ(lying_swords_after_throw(), 1);
+        EXPECT_TRUE(plate.pushed);
+        plate.destroy();
+    }
 }
 
 TEST_F(sword, the_glass_one_leaves_last_and_breaks_on_its_third_wall) {

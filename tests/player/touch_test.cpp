@@ -1,3 +1,5 @@
+#include "player/control_target.h"
+#include "player/player_hook.h"
 #include "player/touch_buttons.h"
 #include "player/touch_stick.h"
 #include "tests/player/arena.h"
@@ -19,6 +21,31 @@ TEST_F(touch, the_stick_comes_to_the_finger_from_the_rooms_first_touch_on) {
     feed::lift(0);
     run();
     EXPECT_FALSE(hero().aiming());
+}
+
+TEST_F(touch, a_mouse_aims_exactly_along_its_drag_wherever_that_begins) {
+    // The last of them ends on the jump button, after a click on it.
+    const point on_jump_button = first<jump_button>()->position();
+    const std::pair<point, point> drags[]{{{250, 60}, {-20, 0}},
+                                          {{380, 120}, {0, -20}},
+                                          {on_jump_button, {}},
+                                          {on_jump_button - point{40, 40}, {40, 40}}};
+    for (const auto& [from, drag] : drags) {
+        feed::move_mouse(from + to_screen);
+        feed::set_mouse_button(mouse_button::left, true);
+        run(3);
+        EXPECT_FALSE(hero().aiming()) << from.x;
+        EXPECT_EQ(game().jump_press > 0, from == on_jump_button) << from.x;
+        feed::move_mouse(from + drag + to_screen);
+        run(12);
+        if (drag != point{}) {
+            EXPECT_NEAR(hero().direction_to(*first<control_target>()), direction_between({}, drag),
+                        2);
+        }
+        EXPECT_FALSE(exists<player_hook>()) << from.x;
+        feed::set_mouse_button(mouse_button::left, false);
+        run(2);
+    }
 }
 
 TEST_F(touch, a_drag_is_one_press_of_the_dpad) {

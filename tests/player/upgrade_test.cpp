@@ -1,6 +1,11 @@
+#include "enemies/bullet.h"
 #include "enemies/enemy.h"
+#include "enemies/shield.h"
+#include "platform/store.h"
+#include "player/defences.h"
 #include "player/hook_next.h"
 #include "player/knife_get.h"
+#include "player/particles.h"
 #include "player/player_hook.h"
 #include "player/slow_collider.h"
 #include "tests/player/arena.h"
@@ -77,6 +82,63 @@ TEST_F(hero_upgrades, a_long_combo_heals_when_it_ends) {
     game().combo_timer = 10;
     run(120);
     EXPECT_EQ(game().player_hp, 6);
+}
+
+TEST_F(hero_upgrades, a_parry_zone_turns_two_bullets_for_the_price_of_one) {
+    game().parry_2 = game().bullet_deflect = true;
+    game().slow_bubbles = game().slow_bubbles_max = 2;
+    game().slow_cooldown = 20;
+    const auto shoot = []() -> handle<bullet> {
+        auto& shot = create<bullet>(hero().position());
+        shot.type_ = bullet_type::pistol;
+        return shot;
+    };
+    shoot();
+    ASSERT_TRUE(run_until([] { return exists<parry_2>(); }, 10));
+    run(10);
+    const auto second = shoot();
+    EXPECT_TRUE(run_until([&] { return second && second->deflected; }, 15));
+    run(40);
+    EXPECT_FALSE(exists<parry_2>());
+    EXPECT_EQ(game().slow_cooldown, 10);
+    EXPECT_EQ(game().player_hp, game().player_max_hp);
+}
+
+TEST_F(hero_upgrades, retribution_bursts_the_shield_that_hurt_the_hero) {
+    game().retribution = true;
+    create<shield>(ceiling_spot);
+    ASSERT_TRUE(pad.jump_to(ceiling_spot));
+    EXPECT_EQ(game().player_hp, game().player_max_hp - 1);
+    EXPECT_FALSE(exists<shield>() || exists<retribution_bubble>());
+}
+
+TEST_F(hero_upgrades, landing_on_a_side_shield_blunts_the_dash_for_two_seconds) {
+    auto& guard = create<side_shield_blocker>();
+    guard.creator = create<enemy_parent>(ceiling_spot - point{12, 0});
+    guard.angle = 0;
+    ASSERT_TRUE(pad.jump_to(ceiling_spot));
+    EXPECT_GT(hero().timer[dash_guard], 100);
+    run(120);
+    EXPECT_EQ(hero().timer[dash_guard], timer_idle);
+}
+
+TEST_F(hero_upgrades, a_crowded_bubble_earns_its_achievements) {
+    create<slow_collider>(ceiling_spot);
+    run(60);
+    for (const bool enough : {false, true}) {
+        while (count<enemy_parent>() < 4 + enough) create<enemy_parent>(ceiling_spot).mask = spr_player;
+        while (count<bullet>() < 9 + enough) create<bullet>(left_wall_spot).type_ = bullet_type::pistol;
+        run(15);
+        EXPECT_EQ(store::has_achievement("FREEZE"), enough);
+        EXPECT_EQ(store::has_achievement("FREEZE_BULLET"), enough);
+    }
+}
+
+TEST_F(hero_upgrades, a_bonuses_sparks_all_find_the_hero) {
+    send_bonus_particles(32, hero().x, hero().y, particle_destination::player);
+    run(180);
+    EXPECT_EQ(count<player_meta_upgrade_part>(), 32);
+    EXPECT_TRUE(run_until([] { return !exists<player_meta_upgrade_part>(); }, 200));
 }
 
 TEST_F(hero_upgrades, a_parry_is_shown_once) {

@@ -35,6 +35,14 @@ TEST_F(big_map, leads_to_cleared_rooms_only) {
     EXPECT_TRUE(hero().overlaps(*door(side::left)));
 }
 
+TEST_F(big_map, counts_a_visit_even_to_a_room_whose_clock_had_just_restarted) {
+    start_in_world(1);
+    step_into_room(*session, room_1_4);
+    this_cell().life_time = 0;
+    await_hero(*session);
+    EXPECT_EQ(this_cell().status, cell_status::visited);
+}
+
 TEST_F(big_map, closed_before_it_has_slid_still_takes_the_player_along) {
     start_between_rooms();
     tap(pad_button::y);
