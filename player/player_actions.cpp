@@ -63,8 +63,8 @@ void player::show_interact_hint() const {
 
 void player::cast_bubble_if_asked() const {
     auto& controller = game();
-    if (!slow_input_given() || controller.gamestate != game_state::playing || controller.is_upgrade_room ||
-        controller.map_toggle || !controller.slow_enabled)
+    if (!slow_input_given() || controller.gamestate != game_state::playing ||
+        controller.is_upgrade_room || controller.map_toggle || !controller.slow_enabled)
         return;
 
     if (controller.slow_cooldown < hero_state::charge_per_bubble) {

@@ -58,7 +58,8 @@ void draw_press(const player& hero, const tutorial_orb& orb) {
 void draw_tutorial_prompts() {
     const auto* hero = first<player>();
     const auto* orb = first<tutorial_orb>();
-    if (!hero || !orb || exists<player_hook>() || last_input_device() == input_device::touch) return;
+    if (!hero || !orb || exists<player_hook>() || last_input_device() == input_device::touch)
+        return;
     if (hero->aiming() && hero->idle_time > player::new_turn_rest)
         draw_press(*hero, *orb);
     else if (hero->idle_time >= patience && orb->visible)

@@ -126,8 +126,10 @@ TEST_F(hero_upgrades, a_crowded_bubble_earns_its_achievements) {
     create<slow_collider>(ceiling_spot);
     run(60);
     for (const bool enough : {false, true}) {
-        while (count<enemy_parent>() < 4 + enough) create<enemy_parent>(ceiling_spot).mask = spr_player;
-        while (count<bullet>() < 9 + enough) create<bullet>(left_wall_spot).type_ = bullet_type::pistol;
+        while (count<enemy_parent>() < 4 + enough)
+            create<enemy_parent>(ceiling_spot).mask = spr_player;
+        while (count<bullet>() < 9 + enough)
+            create<bullet>(left_wall_spot).type_ = bullet_type::pistol;
         run(15);
         EXPECT_EQ(store::has_achievement("FREEZE"), enough);
         EXPECT_EQ(store::has_achievement("FREEZE_BULLET"), enough);

@@ -1,6 +1,7 @@
 #include "bosses/boss_object.h"
 #include "enemies/enemy.h"
 #include "tests/world/pad_player.h"
+#include "tools/playtest/bot/tactics.h"
 #include "upgrades/meta_upgrade.h"
 #include "upgrades/upgrade_get.h"
 #include "world/button.h"
@@ -85,14 +86,17 @@ TEST_F(trials, a_combat_room_waits_for_its_pedestal_and_pays_when_the_wave_is_be
     press(pad_button::b);
     ASSERT_TRUE(run_until([] { return exists<enemy>(); }, 300));
 
-    for (int jump = 0; jump < 400 && exists<combat_trigger>(); ++jump) {
-        game().player_hp = game().player_max_hp; // This player does not dodge.
-        const auto* foe = nearest<enemy>(hero().position());
-        if (foe && hero().distance_to(*foe) < 80 && jump % 3 != 0)
-            jump_at(foe->position());
+    pilot hands{*session};
+    tactics fighter{hands};
+    for (int turn = 0; turn < 300 && exists<combat_trigger>(); ++turn) {
+        game().player_hp = game().player_max_hp;
+        ASSERT_TRUE(hands.wait_until(hero_is_ready, 600));
+        std::vector<instance*> foes;
+        for (auto& foe : all<enemy>()) foes.push_back(&foe);
+        if (foes.empty())
+            fighter.approach(*door(side::left));
         else
-            jump_toward(foe ? foe->position() : room_centre);
-        if (jump % 10 == 0) tried.clear();
+            fighter.attack(foes);
     }
     ASSERT_FALSE(exists<combat_trigger>());
     EXPECT_EQ(count<meta_upgrade>(), 1);
