@@ -110,7 +110,6 @@ void mix_ordinary_room() {
     auto& g = game();
     const bool has_enemies = exists<enemy>();
     const bool fighting = has_enemies && g.player_jumped;
-    fade_out_and_stop(msc_upgrade_room, altar_fade);
     if (is_playing(g.music_low)) g.audio_pitch = fighting ? fight_pitch : g.music_pitch;
     fade(g.music_low, fighting ? 0 : music_volume(), layer_fade);
     if (fighting) fade(g.music_main, music_volume(), layer_fade);
@@ -125,6 +124,11 @@ void mix_altar_room() {
     set_sound_gain(g.music_low, 0, altar_fade);
     set_sound_gain(g.music_main, 0, altar_fade);
     set_sound_gain(msc_upgrade_room, 1, altar_fade);
+}
+
+void leave_altar_track_behind() {
+    if (!game().is_upgrade_room && game().room_time >= layers_frame)
+        fade_out_and_stop(msc_upgrade_room, altar_fade);
 }
 
 void mix_miniboss_fight() {
@@ -233,6 +237,7 @@ void mix_audio() {
     count_down(game().fade_out_music);
     set_group_volumes();
     start_layers_when_due();
+    leave_altar_track_behind();
     if (game().is_big_boss_room)
         mix_boss_room();
     else

@@ -1,6 +1,8 @@
+#include "bosses/boss_object.h"
 #include "enemies/enemy.h"
 #include "player/death.h"
 #include "player/slowmotion.h"
+#include "tests/support/hero_input.h"
 #include "tests/support/world_test.h"
 #include "world/map_player.h"
 
@@ -79,6 +81,20 @@ TEST_F(a_run, difficulty_rises_with_fights_up_to_its_cap) {
     }
 }
 
+TEST_F(a_run, survival_and_the_kinder_curses_give_their_due_once_a_room) {
+    start_in_world();
+    auto& g = game();
+    g.survival = g.curse_blind_heal = g.curse_ap_double_shot = true;
+    for (const int hp_afterwards : {2, 2, 3}) {
+        g.player_hp = 1;
+        g.slow_cooldown = 0;
+        step_into_room(*session, room_5_4);
+        ASSERT_TRUE(run_until([&] { return g.room_time == 260; }));
+        EXPECT_EQ(g.player_hp, hp_afterwards);
+        EXPECT_EQ(g.slow_cooldown, g.slow_max);
+    }
+}
+
 using music = world_test;
 
 TEST_F(music, follows_the_fight) {
@@ -99,6 +115,29 @@ TEST_F(music, follows_the_fight) {
     run(45);
     EXPECT_NEAR(sound_gain(msc_main), 0, tolerance);
     EXPECT_NEAR(sound_gain(msc_main_no_enemies), 0.5, tolerance);
+}
+
+TEST_F(music, altars_minibosses_and_bosses_are_each_heard_alone) {
+    const auto heard = [] {
+        std::vector<sound_id> tracks;
+        for (const sound_id track :
+             {msc_main, msc_main_no_enemies, msc_miniboss, msc_upgrade_room, msc_boss_fight})
+            if (is_playing(track) && sound_gain(track) > 0) tracks.push_back(track);
+        return tracks;
+    };
+    start_in_room(room_5_4);
+    run(200);
+    for (const auto& [room, track] : {std::pair{room_upgrade_get, msc_upgrade_room},
+                                      {room_boss_a1, msc_miniboss},
+                                      {room_upgrade_get, msc_upgrade_room},
+                                      {room_big_boss_1, msc_boss_fight}}) {
+        start_in_room(room);
+        run(600);
+        if (game().is_big_boss_room) hero_input{*this}.pass_turn();
+        EXPECT_EQ(heard(), std::vector{track});
+        destroy_all<boss_object>(); // Nobody leaves a miniboss alive.
+        run(10);
+    }
 }
 
 TEST_F(music, yields_to_a_shard_a_pause_and_another_window) {
