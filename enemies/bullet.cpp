@@ -84,7 +84,9 @@ void bullet::on_destroy() {
 
 void bullet::move_by_turns(const player& hero) {
     count_down(move_time);
-    if (hero.idle_time == 0) count_landing();
+    // A moving platform or a menu can hold the hero's rest count at 0; it is still one landing.
+    if (hero.idle_time == 0 && !landing_counted) count_landing();
+    landing_counted = hero.idle_time == 0;
 
     const bool in_window = !slow && (window_timer_open() || move_time > 0);
     if (!in_window)
@@ -93,10 +95,8 @@ void bullet::move_by_turns(const player& hero) {
         accelerate();
 }
 
-/// The hero's rest count reads 0 in exactly one frame of each landing.
 void bullet::count_landing() {
     if (timer[turn_window] == timer_idle) timer[turn_window] = landing_frames;
-    const point room_centre{room_width / 2, room_height / 2};
     if (++turns_alive > 5 && distance_to(room_centre) > 650) destroy();
 }
 

@@ -29,6 +29,7 @@ struct bullet : object<bullet> {
     bullet_source creator_name = bullet_source::regular;
     int time = 0;
     int turns_alive = 0;
+    bool landing_counted = false;
 
     // Motion.
     double move_time = 0; ///< Frames of move window whatever the timers say.

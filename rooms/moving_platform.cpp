@@ -35,7 +35,7 @@ void moving_platform::on_create() {
 void moving_platform::on_frame() {
     auto* hero = first<player>();
     if (!hero) return;
-    if (hero->timer[turn_pulse] == 1 || key_pressed(key::right)) timer[step_timer] = step_countdown;
+    if (hero->timer[turn_pulse] == 1) timer[step_timer] = step_countdown;
     // Holding back the hero's rest makes everything keyed to it wait for the platform to arrive.
     if (timer[step_timer] > 0) --hero->idle_time;
 
