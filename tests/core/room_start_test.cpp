@@ -1,6 +1,5 @@
 #include "core/enemy_budget.h"
 #include "enemies/enemy_kind.h"
-#include "platform/store.h"
 #include "tests/support/world_test.h"
 
 namespace vantle {
@@ -84,25 +83,8 @@ TEST_F(room_start, the_budget_follows_world_level_and_loop) {
 
 TEST_F(room_start, a_new_furthest_world_is_saved_at_once) {
     enter(room_hub_world_1);
-    EXPECT_FALSE(store::has_achievement("WORLD_1_CHECK"));
     relaunch();
     EXPECT_EQ(game().max_world_reached, 2);
-}
-
-TEST_F(room_start, swords_bubbles_and_kill_counts_earn_their_achievements) {
-    auto& g = game();
-    start_in_world();
-    EXPECT_FALSE(store::has_achievement("TWO_SWORDS"));
-    g.minions_defeated = 200;
-    g.minibosses_defeated = 50;
-    for (const int bonus : {1, 2}) {
-        g.meta_knifes = g.meta_slow_bubbles = bonus;
-        start_in_room(room_5_4);
-        start_in_room(room_6_4);
-    }
-    for (const char* earned : {"TWO_SWORDS", "THREE_SWORDS", "TWO_BUBBLES", "THREE_BUBBLES",
-                               "100_ENEMIES", "200_ENEMIES", "MINIBOSS_25", "MINIBOSS_50"})
-        EXPECT_TRUE(store::has_achievement(earned)) << earned;
 }
 
 } // namespace

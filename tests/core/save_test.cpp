@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 namespace vantle {
@@ -22,6 +25,21 @@ struct save_file : game_test {
         session.reset();
         std::ofstream{file(), std::ios::binary} << contents;
         relaunch();
+    }
+
+    /// Saves one more run, on a disk that takes only the first part of the file. Unless that is
+    /// ignored, the system kills the process there and then.
+    void save_onto_a_full_disk() {
+        constexpr rlim_t room_left = 500;
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit nearly_full{room_left, usual.rlim_max};
+        finish_background_writes();
+        setrlimit(RLIMIT_FSIZE, &nearly_full);
+        ++game().runs;
+        save();
+        finish_background_writes();
+        setrlimit(RLIMIT_FSIZE, &usual);
     }
 };
 
@@ -75,6 +93,34 @@ TEST_F(save_file, a_damaged_one_is_kept_and_never_replaces_an_earlier_one) {
     EXPECT_EQ(bytes(".damaged"), damaged[0]);
     for (int i = 1; i < std::ssize(damaged); ++i)
         EXPECT_EQ(bytes(".damaged." + std::to_string(i + 1)), damaged[i]);
+}
+
+TEST_F(save_file, a_full_disk_leaves_the_old_one_whole_and_play_goes_on) {
+    relaunch({.background_writes = true});
+    const std::string before = bytes();
+    const auto usual_reaction = std::signal(SIGXFSZ, SIG_IGN);
+    save_onto_a_full_disk();
+    std::signal(SIGXFSZ, usual_reaction);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(logged("could not write"));
+
+    enter(room_title);
+    relaunch();
+    EXPECT_EQ(game().runs, 1);
+}
+
+TEST_F(save_file, a_kill_in_the_middle_of_a_write_leaves_the_old_one_whole) {
+    launch_with(R"({"ROOT":[{"runs":7}]})");
+    const auto die_while_saving = [this] {
+        const rlimit no_core_dump{};
+        setrlimit(RLIMIT_CORE, &no_core_dump);
+        relaunch({.background_writes = true});
+        save_onto_a_full_disk();
+    };
+    EXPECT_EXIT(die_while_saving(), testing::KilledBySignal(SIGXFSZ), "");
+    relaunch();
+    EXPECT_EQ(game().runs, 7);
+    EXPECT_FALSE(file_exists(file(".new")));
 }
 
 TEST_F(save_file, only_the_first_start_takes_the_system_language) {

@@ -1,5 +1,6 @@
 #include "bosses/boss_object.h"
 #include "enemies/enemy.h"
+#include "platform/store.h"
 #include "tests/world/pad_player.h"
 #include "tools/playtest/bot/tactics.h"
 #include "upgrades/meta_upgrade.h"
@@ -59,6 +60,7 @@ TEST_F(trials, a_solved_puzzle_pays_a_shard_once) {
             std::ignore = reach(*next);
     }
     ASSERT_FALSE(exists<prize>());
+    EXPECT_TRUE(store::has_achievement("PUZZLE_ROOM"));
     EXPECT_EQ(count<meta_upgrade>(), 1);
     EXPECT_EQ(this_cell().status, cell_status::resolved);
 
@@ -99,6 +101,7 @@ TEST_F(trials, a_combat_room_waits_for_its_pedestal_and_pays_when_the_wave_is_be
             fighter.attack(foes);
     }
     ASSERT_FALSE(exists<combat_trigger>());
+    EXPECT_TRUE(store::has_achievement("COMBAT_ROOM"));
     EXPECT_EQ(count<meta_upgrade>(), 1);
     EXPECT_EQ(this_cell().status, cell_status::resolved);
 
