@@ -2,6 +2,7 @@
 
 #include "assets.h"
 #include "core/game_system.h"
+#include "core/room_chain.h"
 #include "player/player.h"
 #include "rooms/castle_pillar.h"
 #include "rooms/decorations.h"
@@ -78,8 +79,7 @@ void pass_turn_pulse_to_scenery() {
 
 void gather_clouds() {
     const auto& g = game();
-    const room_id room = current_room();
-    if (!g.bad_ending || room == room_title || room == room_ending || room == room_logo) return;
+    if (!g.bad_ending || in_room({room_title, room_ending, room_logo})) return;
     if (g.room_time == first_clouds_frame)
         for (int left = random_int(3, 6); left > 0; --left)
             create<clouds>({random_int(60, 420), random_int(30, 240)}, cloud_depth);

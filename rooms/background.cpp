@@ -2,6 +2,7 @@
 
 #include "assets.h"
 #include "core/game_system.h"
+#include "core/room_chain.h"
 
 namespace vantle {
 namespace {
@@ -43,8 +44,7 @@ void take_the_worlds_art(background& backdrop) {
 }
 
 bool room_has_its_own_sky() {
-    const room_id room = current_room();
-    return room == room_HUB_HUB || room == room_title || room == room_intro_intro;
+    return in_room({room_HUB_HUB, room_title, room_intro_intro});
 }
 
 } // namespace

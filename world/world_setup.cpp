@@ -147,6 +147,7 @@ void set_up_world() {
     if (!in_mapped_hub() || g.rooms_created) return;
     const world_plan& plan = current_plan();
     g.bosses_defeated = g.miniboss_defeated_biome = 0;
+    g.infinite_room = false;
     g.level = g.runs == 0 && plan.first_run_level > 0 ? plan.first_run_level
                                                       : std::max(g.max_world_reached, 1);
     g.boss_list.assign(plan.minibosses.begin(), plan.minibosses.end());
