@@ -21,6 +21,7 @@ struct layout {
 };
 
 std::vector<layout> layouts; // By room number; the first is "no room".
+std::filesystem::path loaded_from;
 room_id current = room_id::none;
 room_id asked_for = room_id::none;
 int starts = 0;
@@ -87,9 +88,12 @@ void enter(room_id room) {
 } // namespace
 
 void detail::load_rooms(std::span<const recipe> recipes) {
+    if (loaded_from == asset_path("")) return;
+    loaded_from.clear();
     layouts.assign(1, {});
     for (asset_lines index{"rooms.txt"}; index.next();)
         layouts.push_back(read_layout(std::string{index.word()}, recipes));
+    loaded_from = asset_path("");
 }
 
 void detail::leave_rooms() {

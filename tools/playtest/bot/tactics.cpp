@@ -2,6 +2,7 @@
 
 #include "bosses/boss_parent.h"
 #include "core/game_system.h"
+#include "enemies/bullet.h"
 #include "enemies/enemy.h"
 #include "player/knife_get.h"
 #include "player/player.h"
@@ -60,6 +61,16 @@ outcome play_and_judge(pilot& hands, const move& chosen, const std::vector<insta
     const int strength_before = strength();
     const bool taken = hands.play(chosen);
     return {taken, hit_points - game().player_hp, strength_before - strength()};
+}
+
+/// Trying a move ahead is what the bot's time goes on; a healthy hero can spare it for a jump that
+/// nothing is near.
+bool looks_harmless(const move& jump) {
+    constexpr int healthy = 5;
+    constexpr double a_bullets_turn = 70;
+    const rect danger = grown({first<player>()->position(), jump.target}, a_bullets_turn);
+    return game().player_hp >= healthy && !exists<boss_parent>() && !in_rect<bullet>(danger) &&
+           !in_circle<enemy>(jump.target, a_bullets_turn);
 }
 
 bool is_cornered(pilot& hands, jump_map& map) {
@@ -173,6 +184,9 @@ void tactics::attack(const std::vector<instance*>& targets) {
         if (++turns_without_a_hit_ % patience == 0)
             for (const move& each : long_throws)
                 if (foresee(each).is_safe()) return each;
+        if (!jumps.empty() && map_.perches()[map_.here()].visits == 1 &&
+            looks_harmless(jumps.front()))
+            return jumps.front();
         for (const move& each : jumps)
             if (foresee(each).is_safe()) return each;
         for (const move& each : long_throws) foresee(each);
