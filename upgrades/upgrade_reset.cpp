@@ -16,6 +16,8 @@ void upgrade_reset() {
     g.slow_bubbles = 1;
 
     static_cast<upgrade_effects&>(g) = {.ap_orb_grab_distance = 1, .combo_time_decrease = 1};
+    // Only the curse tosses this coin, so a bad one would go on doubling every shot in later runs.
+    g.curse_parry_damage = false;
 }
 
 } // namespace vantle

@@ -5,6 +5,7 @@
 #include "bosses/boss_parent.h"
 #include "enemies/bullet.h"
 #include "enemies/enemy.h"
+#include "enemies/shield.h"
 #include "player/hook_next.h"
 #include "player/knife.h"
 #include "player/knife_get.h"
@@ -190,6 +191,28 @@ TEST_F(upgrade_effect, sword_upgrades_change_how_a_sword_flies_and_returns) {
         return shot->x > before + 3;
     };
     EXPECT_CHANGE(compare(upgrade_key::free_throw, throw_moves_a_shot), true, false);
+}
+
+TEST_F(upgrade_effect, a_shield_stops_a_sword_and_its_hurt_is_answered_with_a_ring) {
+    const auto throw_at_shield = [this] {
+        create<shield>(floor_spot + point{45, 0}).set_scale(1);
+        throw_sword(0);
+        EXPECT_FALSE(exists<shield>());
+    };
+    const scene flies_on = [&] { return throw_at_shield(), exists<knife>(); };
+    EXPECT_CHANGE(compare(upgrade_key::pierce_knife, flies_on), false, true);
+    const scene wait = [&] { return throw_at_shield(), first<knife_get>()->turns_to_fly; };
+    EXPECT_CHANGE(compare(upgrade_key::ping_pong, wait), 7, 0);
+
+    const scene kills = [this] {
+        dummy(floor_spot + point{30, 0});
+        create<shield>(floor_spot).set_scale(1);
+        run(3);
+        EXPECT_FALSE(exists<knife>());
+        run(80);
+        return 1 - count<enemy>();
+    };
+    EXPECT_CHANGE(compare(upgrade_key::retribution, kills), 0, 1);
 }
 
 TEST_F(upgrade_effect, a_glass_sword_is_a_second_sword_until_its_third_wall) {
@@ -534,6 +557,13 @@ TEST_F(upgrade_effect, the_coin_curse_either_parries_or_doubles_the_hurt) {
         destroy_all<bullet>();
     }
     EXPECT_TRUE(in_range(parried, 1, turns - 1));
+
+    // A run that ends on the bad side of the coin leaves nothing of it to the next.
+    turns_until([] { return game().curse_parry_damage; });
+    enter_castle();
+    enter_hall();
+    game().player_hp = game().player_max_hp;
+    EXPECT_EQ(shoot_hero(), 1);
 }
 
 TEST_F(upgrade_effect, a_spared_death_costs_the_upgrades_and_happens_once) {
