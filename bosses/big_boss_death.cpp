@@ -110,16 +110,15 @@ void big_boss_death::take_boss_sprite() {
     }
 }
 
-void big_boss_death::explode(double pace) const {
+void big_boss_death::explode() const {
     auto& blast = create<muzzle_flash>(scattered(position(), 30), depth - 1);
     blast.sprite = pick({spr_muzzle_flash, spr_boss_explosion});
     blast.angle = random_int(0, 360);
     blast.set_scale(pick({1.0, 0.5}));
-    blast.image_speed = pace;
 }
 
 void big_boss_death::burst() const {
-    for (int i = 0; i < 15; ++i) explode(0.6);
+    for (int i = 0; i < 15; ++i) explode();
 }
 
 // The game all but stops on one long streak, with every blast at its fullest.

@@ -30,7 +30,7 @@ private:
     void run_boss_show();
     void run_miniboss_show();
     void take_boss_sprite();
-    void explode(double pace = 1) const;
+    void explode() const;
     void burst() const;
     void cut_through(double length, double width, int shake_frames) const;
     void drift_as_boss();

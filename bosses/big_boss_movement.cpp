@@ -7,12 +7,14 @@
 #include "player/effects.h"
 #include "player/hook_next.h"
 #include "player/player.h"
+#include "player/surface.h"
 #include "rooms/solid.h"
 #include "screens/screenshake.h"
 
 namespace vantle {
 namespace {
 
+constexpr int frames_turned_by_spawn_point = 110;
 constexpr int rest_before_moving = 5;
 constexpr double block_probe = 5;
 
@@ -35,7 +37,7 @@ constexpr int escape_choice = 35;
 } // namespace
 
 void big_boss::turn_to_spawn_point() {
-    if (game().room_time >= 110 || !clings()) return;
+    if (game().room_time >= frames_turned_by_spawn_point || !clings()) return;
     const auto* spawn_point = overlapping<big_boss_spawnpoint>();
     if (spawn_point && spawn_point->side) angle = surface_angle(*spawn_point->side);
 }
@@ -139,7 +141,7 @@ void big_boss::cling_to_blocks(const player& hero) {
         moving_time = 0;
     }
     const auto cling = [this](side toward, bool mirrored) {
-        if (!overlapping<parent_solid>(point{step_x(toward), step_y(toward)} * block_probe)) return;
+        if (!overlapping<parent_solid>(offset_toward(toward, block_probe))) return;
         land_direction = toward;
         angle = surface_angle(toward);
         xscale = mirrored ? -1 : 1;

@@ -5,6 +5,7 @@
 #include "enemies/bullet.h"
 #include "enemies/bullet_not_spawn.h"
 #include "player/player.h"
+#include "player/surface.h"
 #include "screens/screenshake.h"
 
 namespace vantle {
@@ -113,7 +114,7 @@ void big_boss::fire_wall(side hero_side) const {
     const bool horizontal = step_x(hero_side) != 0;
     const bool desperate = hp <= desperate_hp;
     const side heading = desperate ? opposite(hero_side) : hero_side;
-    const double toward = direction_between({}, {step_x(heading), step_y(heading)});
+    const double toward = direction_between({}, offset_toward(heading, 1));
     const int bullets = bullets_to_shoot() + (horizontal ? 2 : 5) + (desperate ? 5 : 0);
     open_safe_lane(horizontal, depth);
     for (int i = 0; i < bullets; ++i) fire(bullet_type::ghost, wall_start(heading), toward);

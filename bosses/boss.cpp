@@ -7,6 +7,7 @@
 #include "enemies/bullet_effects.h"
 #include "player/player.h"
 #include "player/slowmotion.h"
+#include "player/surface.h"
 #include "rooms/move_and_collide.h"
 #include "rooms/solid.h"
 #include "screens/screenshake.h"
@@ -107,7 +108,7 @@ void boss::wrap_cycle() {
 
 void boss::lurch() {
     if (timer[move_window] <= 50 || !move_direction) return;
-    const point way{step_x(*move_direction), step_y(*move_direction)};
+    const point way = offset_toward(*move_direction, 1);
     if (overlapping<parent_solid>(way * (move_direction == side::right ? 4 : 6))) return;
     hsp = way.x != 0 ? way.x * movespeed : althsp;
     vsp = way.y != 0 ? way.y * movespeed : altvsp;
@@ -115,7 +116,7 @@ void boss::lurch() {
 
 void boss::thud_against_blocks() {
     const bool touching = std::ranges::any_of(all_sides, [this](side each) {
-        return overlapping<parent_solid>({step_x(each), step_y(each)}) != nullptr;
+        return overlapping<parent_solid>(offset_toward(each, 1)) != nullptr;
     });
     on_wall = touching ? on_wall + 1 : 0;
     if (on_wall != 2) return;

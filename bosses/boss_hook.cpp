@@ -5,6 +5,7 @@
 #include "bosses/boss_table.h"
 #include "player/player.h"
 #include "player/slow_collider.h"
+#include "player/surface.h"
 #include "rooms/solid.h"
 #include "rooms/solid_edges.h"
 
@@ -57,7 +58,7 @@ void boss_hook_next::on_create() {
 }
 
 bool boss_hook_next::block_toward(side toward, double reach) const {
-    return overlapping<parent_solid>(point{step_x(toward), step_y(toward)} * reach);
+    return overlapping<parent_solid>(offset_toward(toward, reach));
 }
 
 // Half of those on an open stretch of wall move half a cell, so landings do not look gridded.

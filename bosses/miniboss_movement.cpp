@@ -3,6 +3,7 @@
 #include "bosses/miniboss_table.h"
 #include "bosses/teleport_point.h"
 #include "player/player.h"
+#include "player/surface.h"
 #include "rooms/solid.h"
 
 namespace vantle {
@@ -77,8 +78,7 @@ void boss_object::lay_points_away_from_hero() {
     const grid_lines across{-reach, reach + step, step};
     const bool can_flee =
         player_direction && distance_to_player > too_close_to_flee &&
-        !overlapping<parent_solid>(point{step_x(*player_direction), step_y(*player_direction)} *
-                                   -room_to_flee);
+        !overlapping<parent_solid>(offset_toward(opposite(*player_direction), room_to_flee));
     if (!can_flee) return lay_grid(*this, across, {-reach, reach, step});
     switch (*player_direction) {
     case side::right: return lay_grid(*this, {-reach, 2 * step, step}, across);

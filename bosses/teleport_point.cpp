@@ -5,6 +5,7 @@
 #include "enemies/bullet.h"
 #include "player/player.h"
 #include "player/slow_collider.h"
+#include "player/surface.h"
 #include "rooms/solid.h"
 
 namespace vantle {
@@ -53,7 +54,7 @@ bool teleport_point::is_taken(const boss_object& owner) const {
     if (owner.traits->volley.bullet_type == bullet_type::sniper2 && overlapping<bullet>())
         return true;
     return std::ranges::all_of(all_sides, [this](side each) {
-        return overlapping<parent_solid>({step_x(each), step_y(each)}) != nullptr;
+        return overlapping<parent_solid>(offset_toward(each, 1)) != nullptr;
     });
 }
 

@@ -4,6 +4,7 @@
 #include "enemies/bullet_not_spawn.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_spawner.h"
+#include "player/defences.h"
 #include "player/knife_get.h"
 #include "player/slow_collider.h"
 #include "rooms/solid.h"
@@ -144,6 +145,52 @@ TEST_F(world_boss, loses_one_point_to_a_sword_and_is_then_safe_for_four_turns) {
     }
     strike(boss);
     EXPECT_EQ(boss.hp, 4);
+}
+
+TEST_F(world_boss, is_hurt_by_a_deflected_shot_a_boomerang_and_even_while_it_blinks_a_ring) {
+    auto& boss = enter_world_boss(1);
+    play_intro();
+    const auto cost_of = [&](const std::function<void()>& attempt) {
+        const int before = boss.hp;
+        attempt();
+        run(60);
+        destroy_all<bullet>();
+        destroy_all<knife_get>();
+        return before - boss.hp;
+    };
+    const auto deflected_shot = [&] {
+        auto& shot = create<bullet>(boss.position());
+        shot.type_ = bullet_type::pistol;
+        shot.deflected = true;
+    };
+    const auto returning_sword = [&] {
+        auto& sword = create<knife_get>(boss.position());
+        sword.turns_to_fly = 0;
+        sword.move_time = 30;
+    };
+    EXPECT_EQ(cost_of(returning_sword), 0);
+    game().knife_boomerang = true;
+    EXPECT_EQ(cost_of(returning_sword), 1);
+    EXPECT_EQ(cost_of(deflected_shot), 0);
+    EXPECT_EQ(cost_of([&] { create<retribution_bubble>().move_to(boss.position()); }), 1);
+    boss.iturn = 0;
+    EXPECT_EQ(cost_of(deflected_shot), 1);
+}
+
+TEST_F(world_boss, of_the_second_world_fires_more_beams_in_its_jump_the_more_it_is_hurt) {
+    for (const auto& [hp, beams] : {std::pair{7, 3}, {4, 9}}) {
+        start_afresh();
+        auto& boss = enter_world_boss(2);
+        play_intro();
+        destroy_all<enemy>();
+        boss.hp = hp;
+        boss.move_turn = boss.max_turns();
+        pass_turn();
+        pass_turn();
+        EXPECT_FALSE(exists<bullet>());
+        pass_turn(20);
+        EXPECT_EQ(bullets_of(bullet_type::laser_line), beams);
+    }
 }
 
 TEST_F(world_boss, takes_no_turn_in_a_bubble_and_every_second_one_under_the_half_health_curse) {

@@ -1,6 +1,7 @@
 #include "bosses/big_boss_death.h"
 #include "bosses/boss.h"
 #include "bosses/miniboss_table.h"
+#include "bosses/teleport_point.h"
 #include "enemies/bullet.h"
 #include "enemies/enemy.h"
 #include "player/defences.h"
@@ -69,6 +70,20 @@ TEST_F(miniboss, is_hurt_once_by_a_deflected_bullet_or_a_ring_and_never_by_its_o
     create<retribution_bubble>().move_to(foe.position());
     run(30);
     EXPECT_EQ(foe.hp, 2);
+}
+
+TEST_F(miniboss, with_the_hero_on_top_and_nowhere_to_go_looks_again_once_and_gets_away) {
+    auto& foe = enter_miniboss(0);
+    play_intro();
+    strike(foe);
+    pass_turn();
+    ASSERT_EQ(foe.iturn, 3);
+    destroy_all<teleport_point>();
+    foe.move_to(hero().position() + point{20, 0});
+    run(60);
+    EXPECT_EQ(foe.iturn, 4);
+    pass_turn();
+    EXPECT_FALSE(foe.overlaps(hero()));
 }
 
 TEST_F(miniboss, comes_weakened_by_the_upgrade_and_by_the_curse) {

@@ -40,7 +40,8 @@ TEST_F(offers, one_of_three_is_taken_by_every_way_of_play) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"pad", [this] { press(pad_button::b); }},
         {"keys", [this] { press(key::r); }},
-        {"space", [this] {
+        {"space",
+         [this] {
              game().control_type = control_scheme::mouse;
              press(key::space);
          }},
