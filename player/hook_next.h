@@ -12,6 +12,9 @@ struct player;
 /// Spots are laid blindly in a square round the hero. Each then removes itself unless it lies
 /// beside a block, in range and in sight, on another kind of surface than the hero's.
 struct hook_next : object<hook_next>, solid_sides {
+    /// How far from the hero's centre the line of sight may end, on each axis.
+    static constexpr int sight_jitter = 8;
+
     int old = 0;              ///< 1 in its first frame.
     bool last_resort = false; ///< It is exempt from pruning; see `lay_last_resort_spots`.
     int destroy_curse = 0;

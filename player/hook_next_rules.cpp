@@ -8,7 +8,6 @@ namespace vantle {
 
 namespace {
 
-constexpr int sight_jitter = 8;
 /// How far off a row or a column a spot may be and still count as in line with the hero.
 constexpr double in_line = 5;
 

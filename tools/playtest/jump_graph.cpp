@@ -32,6 +32,14 @@ void restore(const platform_poses& poses) {
     for (auto& platform : all<moving_platform>()) std::tie(platform.y, platform.dir) = *pose++;
 }
 
+/// Sight is tested toward random points of the hero, so a grazing spot stays only now and then.
+bool owes_its_life_to_luck(const hook_next& spot, const player& hero) {
+    constexpr int reach = hook_next::sight_jitter;
+    for (const point corner : {point{reach, reach}, {-reach, reach}, {reach, -reach}, {-reach, -reach}})
+        if (on_line<parent_solid>(spot.position(), hero.position() + corner)) return true;
+    return false;
+}
+
 class explorer {
 public:
     explicit explorer(headless_game& session) : session_(session) {}
@@ -76,6 +84,8 @@ private:
         session_.run();
         landings_on_offer();
         while (exists<hook_next>() && first<hook_next>()->old <= settled_spot_age) session_.run();
+        for (auto& spot : all<hook_next>())
+            if (owes_its_life_to_luck(spot, hero)) spot.destroy();
         std::vector<int> lasting = landings_on_offer();
         landings_[index].jumps = std::move(lasting);
     }
