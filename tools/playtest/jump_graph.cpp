@@ -35,7 +35,8 @@ void restore(const platform_poses& poses) {
 /// Sight is tested toward random points of the hero, so a grazing spot stays only now and then.
 bool owes_its_life_to_luck(const hook_next& spot, const player& hero) {
     constexpr int reach = hook_next::sight_jitter;
-    for (const point corner : {point{reach, reach}, {-reach, reach}, {reach, -reach}, {-reach, -reach}})
+    for (const point corner :
+         {point{reach, reach}, {-reach, reach}, {reach, -reach}, {-reach, -reach}})
         if (on_line<parent_solid>(spot.position(), hero.position() + corner)) return true;
     return false;
 }
