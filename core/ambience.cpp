@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "rooms/castle_pillar.h"
 #include "rooms/decorations.h"
+#include "rooms/solid.h"
 #include "rooms/weather.h"
 #include "world/bat_transition.h"
 
@@ -68,8 +69,8 @@ void bob_castle() {
 
 void lay_decoration_lattice() {
     if (game().room_time != decoration_frame || exists<asset_spawner>()) return;
-    for (int x = 50; x <= 330; x += grid_size)
-        for (int y = 30; y <= 230; y += grid_size) create<asset_spawner>({x, y}, controller_depth);
+    for (int x = 50; x <= 330; x += cell_size)
+        for (int y = 30; y <= 230; y += cell_size) create<asset_spawner>({x, y}, controller_depth);
 }
 
 void pass_turn_pulse_to_scenery() {

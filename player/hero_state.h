@@ -2,9 +2,6 @@
 
 namespace vantle {
 
-/// The side of a cell of the play grid, in pixels.
-inline constexpr int grid_size = 20;
-
 /// The hero is made anew in every room; this is what it carries from one to the next.
 struct hero_state {
     static constexpr int base_jump_range = 95;

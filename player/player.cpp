@@ -130,7 +130,7 @@ void player::show_or_hide() {
         return;
     }
 
-    if (auto* cursor = first<mouse>(); ++start_time == 60 && cursor) cursor->x = x + grid_size;
+    if (auto* cursor = first<mouse>(); ++start_time == 60 && cursor) cursor->x = x + cell_size;
     const bool due = current_room() == room_HUB_HUB
                          ? room_time > 32
                          : room_time == 35 || room_time == 81 || room_time == 100;

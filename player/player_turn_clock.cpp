@@ -11,6 +11,7 @@
 #include "player/player_shoot_point.h"
 #include "player/slow_collider.h"
 #include "player/turns.h"
+#include "rooms/solid.h"
 #include "screens/pause_menu.h"
 #include "upgrades/pickup.h"
 #include "world/button.h"
@@ -123,8 +124,8 @@ void player::renew_spots_after_action() {
 
 void player::lay_landing_spots() const {
     const double range = max_hook_distance;
-    for (double across = -range; across <= range + grid_size / 2; across += grid_size)
-        for (double down = -range; down <= range; down += grid_size)
+    for (double across = -range; across <= range + cell_size / 2; across += cell_size)
+        for (double down = -range; down <= range; down += cell_size)
             create<hook_next>({x + across, y + down}, depth);
 }
 

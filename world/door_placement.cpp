@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "core/game_system.h"
 #include "player/player.h"
+#include "rooms/solid.h"
 #include "world/bat_transition.h"
 #include "world/exit_sides.h"
 #include "world/map_player.h"
@@ -43,14 +44,14 @@ void refill_candidates(side wall) {
     const door_search& search = door_searches[wall];
     auto& candidates = game().door_candidates[wall];
     candidates.clear();
-    for (int place = search.first_candidate; place <= search.last_candidate; place += grid_size)
+    for (int place = search.first_candidate; place <= search.last_candidate; place += cell_size)
         candidates.push_back(place);
 }
 
 point door_place(side wall, int candidate, int cells_in) {
     const auto line =
-        door_searches[wall].wall - (step_x(wall) + step_y(wall)) * cells_in * grid_size;
-    const int along_wall = candidate + grid_size / 2;
+        door_searches[wall].wall - (step_x(wall) + step_y(wall)) * cells_in * cell_size;
+    const int along_wall = candidate + cell_size / 2;
     return step_x(wall) == 0 ? point{along_wall, line} : point{line, along_wall};
 }
 
@@ -123,7 +124,7 @@ std::vector<point> places_tried_for_door(side wall) {
     const door_search& search = door_searches[wall];
     std::vector<point> places;
     for (int cells_in = 0; cells_in <= std::ssize(search.step_in_after); ++cells_in)
-        for (int at = search.first_candidate; at <= search.last_candidate; at += grid_size)
+        for (int at = search.first_candidate; at <= search.last_candidate; at += cell_size)
             places.push_back(door_place(wall, at, cells_in));
     return places;
 }

@@ -38,7 +38,7 @@ constexpr int transition_max_time = 40;
 constexpr int hidden_while_leaving = 400;
 
 constexpr double wall_probe = 15;
-constexpr double half_cell = grid_size / 2;
+constexpr double half_cell = cell_size / 2;
 
 struct door_pose {
     double angle = 0; ///< Of something that stands on that wall.

@@ -8,6 +8,7 @@
 #include "enemies/enemy.h"
 #include "platform/files.h"
 #include "player/player.h"
+#include "rooms/solid.h"
 #include "tools/playtest/bot/bot.h"
 #include "tools/playtest/bot/tactics.h"
 #include "tools/playtest/script.h"
@@ -110,7 +111,7 @@ public:
 void add_enemies(std::initializer_list<enemy_kind> kinds) {
     for (const enemy_kind each : kinds) {
         point at;
-        do at = point{random_int(5, 18) + 0.5, random_int(2, 11) + 0.5} * grid_size;
+        do at = point{random_int(5, 18) + 0.5, random_int(2, 11) + 0.5} * cell_size;
         while (!in_sight(at, at + point{1, 1}) || first<player>()->distance_to(at) < 60);
         auto& foe = create<enemy>(at);
         foe.enemy_type = each;
