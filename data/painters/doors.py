@@ -87,11 +87,11 @@ def orchard(canvas):
 
 
 def crypt(canvas):
-    voussoirs(canvas, "MOPQQ", 6)
-    hole = leaves(canvas, "tuv", 9)
+    voussoirs(canvas, BONE, 6)
+    hole = leaves(canvas, "IJK", 9)
     for left in (13, 22):
         for top, height in ((17, 6), (25, 5)):
-            canvas.relief(canvas.rect(left, top, 4, height) & shrink(hole), "vts")
+            canvas.relief(canvas.rect(left, top, 4, height) & shrink(hole), "KIH")
     canvas.put(RING, 16, 22)
     canvas.put(RING, 20, 22)
     canvas.put(SKULL, 16, 2)
@@ -186,9 +186,9 @@ def open_light(sprite):
         beat = math.cos(2 * math.pi * index / sprite.images)
         canvas = Canvas(*sprite.size)
         hole, sill = doorway(canvas), canvas.height - 2
-        canvas.shade(hole, "efgh9", canvas.glow(MIDDLE, sill - 8, 16 + 1.5 * beat, 0.8), 0.5)
+        canvas.shade(hole, "Yefgh", canvas.glow(MIDDLE, sill - 8, 18 + 1.5 * beat, 0.8), 0.5)
         for rise, half_width in ((1, 7), (3, 6), (5, 5)):
-            canvas.fill((canvas.y == sill - rise) & (across(canvas) < half_width), "f")
+            canvas.fill((canvas.y == sill - rise) & (across(canvas) < half_width), "e")
         swung = hole & (across(canvas) > 6) & (sill - canvas.y > 8 - across(canvas))
         canvas.fill(swung, "H")
         canvas.fill(swung & (across(canvas) < 7), "Y")
