@@ -26,7 +26,7 @@ void enemy::smooth_position() {
 point enemy::recoil() const {
     if (flies()) return random_offset(1);
     const int slide = pick({-2, 0, 2});
-    return is_level(angle) ? point{slide, 0} : point{0, slide};
+    return is_level_angle(angle) ? point{slide, 0} : point{0, slide};
 }
 
 void enemy::shake_after_shot() {
@@ -85,10 +85,9 @@ void enemy::settle_depth() {
 void enemy::face_as_walker(const player& hero) {
     if (life_time <= 90 || life_time % 3 != 0 || slow || is_dead_time >= 2 || hero.idle_time >= 60)
         return;
-    for (const double surface_angle : walker_surfaces) {
-        const int facing = side_along_surface(surface_angle, hero.position() - position());
-        if (facing != 0 &&
-            overlapping<parent_solid>(-away_from_surface(surface_angle, surface_probe)))
+    for (const double footing : walker_surfaces) {
+        const int facing = side_along_surface(footing, hero.position() - position());
+        if (facing != 0 && overlapping<parent_solid>(-away_from_surface(footing, surface_probe)))
             xscale = facing;
     }
 }

@@ -23,10 +23,10 @@ bool is_standing_phase(int phase) {
 
 void enemy::stick_to_surface() {
     if (!walks()) return;
-    for (const double surface_angle : walker_surfaces) {
-        if (!overlapping<parent_solid>(-away_from_surface(surface_angle, surface_probe))) continue;
-        start_grav = surface_angle;
-        c_image_angle = surface_angle;
+    for (const double footing : walker_surfaces) {
+        if (!overlapping<parent_solid>(-away_from_surface(footing, surface_probe))) continue;
+        start_grav = footing;
+        c_image_angle = footing;
         xscale = 1;
     }
     angle = c_image_angle;
@@ -83,7 +83,7 @@ void enemy::plan_crawl(const player& hero) {
     }
     if (!start_grav) return;
 
-    const bool level = is_level(*start_grav);
+    const bool level = is_level_angle(*start_grav);
     const double gap = level ? hero.x - x : hero.y - y;
     const point ahead = (level ? point{1, 0} : point{0, 1}) * sign(gap);
     // With no new step the old one stands, so a walker swings about the hero's line.

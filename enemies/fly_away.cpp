@@ -12,6 +12,8 @@ void fly_away::on_create() {
     sprite = spr_fly_away;
     visible = false;
     del_time = random_int(0, 15);
+    // Its rivals judge it before its first frame; unmeasured, it would lose to any of them.
+    if (const auto* hero = first<player>()) distance_to_player = distance_to(*hero);
 }
 
 void fly_away::on_frame() {

@@ -15,7 +15,6 @@ struct spawn_state {
 
     std::vector<enemy_kind> enemies_spawn_seed; ///< each new enemy takes one entry
     int max_enemies = 0;
-    int max_spikes = 0;
     bool rand_spawn = false; ///< picks one of world 2's two budgets for level 7
     int live_enemies = 0;
     int enemy_bullet_multi = 2;

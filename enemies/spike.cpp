@@ -41,8 +41,8 @@ void spike::on_frame() {
 
 void spike::settle() {
     mask = spr_spike_collider;
-    for (const double surface_angle : {on_floor, on_ceiling, on_right_wall, on_left_wall})
-        if (overlapping<parent_solid>(-away_from_surface(surface_angle, 10))) angle = surface_angle;
+    for (const double footing : {floor_angle, ceiling_angle, right_wall_angle, left_wall_angle})
+        if (overlapping<parent_solid>(-away_from_surface(footing, 10))) angle = footing;
     if (distance_to_nearest<exit_sides>(*this) < 25 || overlapping<solid_edges>()) destroy();
 }
 
