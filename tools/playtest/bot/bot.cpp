@@ -31,7 +31,7 @@ namespace vantle {
 
 namespace {
 
-constexpr int stuck_after_frames = 60'000;
+constexpr int stuck_after_frames = 30'000;
 constexpr int most_deaths = 40;
 constexpr int turns_for_a_puzzle = 45;
 constexpr int turns_for_a_heart = 6;
