@@ -32,7 +32,7 @@ const boss_traits& traits_for_this_room() {
 void big_boss::on_create() {
     traits = &traits_for_this_room();
     sprite = traits->idle_sprite;
-    mask = traits->mask;
+    mask = traits->idle_sprite;
     boss_id = traits->boss_id;
     hp = maxhp = traits->maxhp;
     starthpdraw = traits->starthpdraw;

@@ -52,6 +52,19 @@ struct big_boss : object<big_boss, boss_parent> {
     /// Jumpers and the teleporter rest on blocks; the flyer hangs in the air.
     bool clings() const;
 
+    /// While one lives, the boss collides with its footing and not with its whole body.
+    class on_its_feet {
+    public:
+        explicit on_its_feet(big_boss& owner);
+        ~on_its_feet() { owner_.mask = body_; }
+        on_its_feet(const on_its_feet&) = delete;
+        on_its_feet& operator=(const on_its_feet&) = delete;
+
+    private:
+        big_boss& owner_;
+        sprite_id body_;
+    };
+
 private:
     int landing_time = 0; ///< Frames since it last changed place.
     int moving_time = 0;

@@ -36,7 +36,11 @@ constexpr int escape_choice = 35;
 
 } // namespace
 
+big_boss::on_its_feet::on_its_feet(big_boss& owner)
+    : owner_(owner), body_(std::exchange(owner.mask, owner.traits->footing)) {}
+
 void big_boss::turn_to_spawn_point() {
+    const on_its_feet footwork{*this};
     if (game().room_time >= frames_turned_by_spawn_point || !clings()) return;
     const auto* spawn_point = overlapping<big_boss_spawnpoint>();
     if (spawn_point && spawn_point->side) angle = surface_angle(*spawn_point->side);
@@ -62,6 +66,7 @@ void big_boss::travel(const player& hero) {
     if (!under_way || movement != boss_movement::teleport) moving_time = 0;
     if (!under_way) return;
 
+    const on_its_feet footwork{*this};
     hook_next.reset();
     if (movement == boss_movement::jump) return leap(hero);
     if (movement == boss_movement::teleport) fade_away();
@@ -136,6 +141,7 @@ void big_boss::rest(const player& hero) {
 
 // Stands on the block it touches and faces the hero. In a corner the later side wins.
 void big_boss::cling_to_blocks(const player& hero) {
+    const on_its_feet footwork{*this};
     if (const auto* spot = overlapping<vantle::hook_next>()) {
         angle = spot->angle;
         moving_time = 0;

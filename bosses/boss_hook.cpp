@@ -165,7 +165,9 @@ void boss_hook::on_create() {
 
 void boss_hook::on_frame() {
     auto* owner = creator.get();
-    if (!owner || !overlaps(*owner)) {
+    if (!owner) return;
+    const big_boss::on_its_feet footwork{*owner};
+    if (!overlaps(*owner)) {
         teleport_time = 0;
         return;
     }

@@ -37,7 +37,8 @@ struct boss_traits {
     sprite_id moving_sprite;
     sprite_id attack_sprite;
     sprite_id surge_sprite;
-    sprite_id mask = spr_enemy;
+    /// What it stands and lands with, which must fit a cell. It is hit on its idle sprite's mask.
+    sprite_id footing = spr_enemy;
 };
 
 inline constexpr std::array gardener_minions{enemy_kind::normal, enemy_kind::small_fly};
@@ -111,7 +112,7 @@ inline constexpr std::array<boss_traits, 4> boss_table{{
      .moving_sprite = spr_boss_2_idle,
      .attack_sprite = spr_boss_2_idle,
      .surge_sprite = spr_boss_2_surge,
-     .mask = spr_boss_2_idle},
+     .footing = spr_boss_2_idle},
 }};
 
 } // namespace vantle

@@ -48,7 +48,7 @@ bool boss_object::feel_contacts(const player& hero) {
     const damage_counts before = *this;
     if (feel_dash(hero, life_time > age_for_dash)) take_damage = std::min(take_damage + 4, 7);
     feel_thrown_sword();
-    if (feel_returning_sword(hero)) boomerang_damage += 3;
+    if (feel_returning_sword(hero)) boomerang_damage = 10;
     feel_deflected_bullet();
     feel_retribution(vulnerable());
     settle_bullet_count();

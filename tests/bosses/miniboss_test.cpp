@@ -6,6 +6,7 @@
 #include "enemies/enemy.h"
 #include "player/defences.h"
 #include "rooms/solid.h"
+#include "player/knife_get.h"
 #include "tests/bosses/fight_test.h"
 #include "upgrades/health.h"
 
@@ -70,6 +71,19 @@ TEST_F(miniboss, is_hurt_once_by_a_deflected_bullet_or_a_ring_and_never_by_its_o
     create<retribution_bubble>().move_to(foe.position());
     run(30);
     EXPECT_EQ(foe.hp, 2);
+}
+
+TEST_F(miniboss, loses_a_point_to_a_boomerang_sword) {
+    game().knife_boomerang = true;
+    enter_miniboss(0, room_of_kind[0]);
+    play_intro();
+    const auto& foe = *first<boss_object>();
+    const int full = foe.hp;
+    auto& sword = create<knife_get>(foe.position());
+    sword.turns_to_fly = 0;
+    sword.move_time = 30;
+    run(60);
+    EXPECT_EQ(foe.hp, full - 1);
 }
 
 TEST_F(miniboss, with_the_hero_on_top_and_nowhere_to_go_looks_again_once_and_gets_away) {
