@@ -5,8 +5,8 @@
 #include "enemies/bullet.h"
 #include "enemies/enemy.h"
 #include "player/defences.h"
-#include "rooms/solid.h"
 #include "player/knife_get.h"
+#include "rooms/solid.h"
 #include "tests/bosses/fight_test.h"
 #include "upgrades/health.h"
 

@@ -1,5 +1,6 @@
 #include "screens/screenshake.h"
 #include "tests/world/pad_player.h"
+#include "tools/playtest/bot/tactics.h"
 #include "world/world_exit.h"
 
 namespace vantle {
@@ -78,11 +79,10 @@ TEST_F(doors, world_boss_refuses_then_admits_and_its_portal_leads_to_the_next_wo
 
     ASSERT_TRUE(run_until([] { return exists<world_exit>(); }));
     run(200);
-    const point portal = first<world_exit>()->position();
-    for (int jump = 0; jump < 30 && !game().player_is_warping; ++jump) {
-        if (distance(hero().position(), portal) < 80) jump_at(portal);
-        if (!game().player_is_warping) jump_toward(portal);
-    }
+    pilot hands{*session};
+    tactics moves{hands};
+    while (moves.turns() < 30 && hands.wait_until(hero_is_ready, 200) && exists<world_exit>())
+        moves.dive_into(*first<world_exit>());
     ASSERT_TRUE(run_until([] { return current_room() == room_hub_world_1; }));
     await_hero(*session);
     EXPECT_EQ(game().bosses_defeated, 0);
