@@ -40,6 +40,11 @@ int strength_of(const instance* target) {
     return 1;
 }
 
+bool keeps_the_fight_going(const instance* target) {
+    const auto* foe = target->as<enemy>();
+    return foe ? foe->enemy_type == enemy_kind::summoner : target->is<boss_parent>();
+}
+
 struct outcome {
     bool taken = false;
     int hurt = 0;
@@ -141,9 +146,12 @@ void tactics::attack(const std::vector<instance*>& targets) {
     const player& hero = *first<player>();
     std::vector<instance*> sought = targets;
     if (hero.knifes == 0 && exists<knife_get>()) sought = {first<knife_get>()};
+    std::vector<instance*> hunted = sought;
+    if (std::ranges::any_of(hunted, keeps_the_fight_going))
+        std::erase_if(hunted, std::not_fn(keeps_the_fight_going));
 
     const std::vector<move> jumps = jumps_by(map_.jumps_to([&](const auto& perch) {
-        return !perch.leads_to.empty() && std::ranges::any_of(sought, [&](const instance* each) {
+        return !perch.leads_to.empty() && std::ranges::any_of(hunted, [&](const instance* each) {
             return has_jump_through(perch, grown(each->box(), hero_half_size - 2)) ||
                    (hero.knifes > 0 && can_throw_at(perch.at, *each));
         });
@@ -180,7 +188,7 @@ void tactics::attack(const std::vector<instance*>& targets) {
         for (const move& each : strikes)
             if (foresee(each).is_safe() && foresee(each).harm_done > 0) return each;
         // Whatever keeps out of reach for long gets a sword that takes some turns to arrive.
-        constexpr int patience = 15;
+        constexpr int patience = 8;
         if (++turns_without_a_hit_ % patience == 0)
             for (const move& each : long_throws)
                 if (foresee(each).is_safe()) return each;
