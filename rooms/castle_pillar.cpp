@@ -9,6 +9,7 @@ namespace {
 constexpr int standing_depth = 170;
 constexpr int rising_depth = -9999;
 constexpr double tower_alpha = 0.6;
+constexpr colour tower_shadow = rgb(40, 40, 70);
 constexpr int far_rock_image = 1;
 
 constexpr double sunken_y = 430;
@@ -74,6 +75,8 @@ void castle_pillar::on_frame() {
 
 void castle_pillar::on_draw() {
     if (is_middle) draw_rock(*this);
+    // A dark twin behind the dim tower keeps the sky and its neighbours from showing through.
+    draw_sprite(sprite, image, position(), {.xscale = xscale, .tint = tower_shadow});
     draw_self();
     if (current_room() == room_HUB_HUB) set_draw_alpha(0.7);
 }

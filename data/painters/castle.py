@@ -187,7 +187,8 @@ def crag(canvas, x, ground, half_width, depth, rng):
 
 
 def dial(canvas, x, y, radius):
-    """The great clock's face, twelve at the bottom. The hero has its minute hand."""
+    """The great clock's face, twelve at the bottom, stopped at a quarter past three. The hero has
+    its minute hand."""
     distance, bearing = canvas.distance(x, y), canvas.bearing(x, y)
     slant = (x - canvas.x + y - canvas.y) / (radius * 2.8)
     inner = radius + 0.4 - max(radius // 7, 2)
@@ -207,7 +208,7 @@ def dial(canvas, x, y, radius):
         for figures, top in ((XII, y + inner - 7.4), (VI, y - inner + 3.4)):
             numeral = Canvas.of(figures.replace("#", "H")[::-1])
             canvas.put(numeral, x - numeral.width // 2, top)
-    hand = [(x + radius * 0.42 * t, y + radius * 0.3 * t, size * radius / 22)
+    hand = [(x - radius * 0.52 * t, y - radius * 0.07 * t, size * radius / 22)
             for t, size in zip(np.linspace(-0.3, 1.1, 9), (1, 1, 1.6, 1, 1, 1.2, 2, 1.2, 0.4))]
     canvas.fill(canvas.discs(hand) | canvas.line([hand[0][:2], hand[-1][:2]]), "a")
     canvas.dot(x, y, "L")
@@ -311,6 +312,8 @@ def rocks(sprite):
         near.fill(chain(near, x + dx, 0, length), "y")
     crag(near, x, 0, 166, 84, rng)
     hanging_clock(near, x, 0, 48, 22, rng)
+    near.darken(near.all, STONE)  # The story is written over it.
+    near.swap(near.all, "LPQ", "KNO")
     crag(far, x, 0, 83, 44, rng)
     hanging_clock(far, x, 0, 24, 12, rng)
     return [near.picture(), far.picture()]

@@ -160,7 +160,7 @@ def gauge_shimmer(sprite):
 
 def boss_bar_backing(sprite):
     canvas = Canvas(*sprite.size)
-    plate(canvas, chamfered(canvas, 1, 0, canvas.width - 2, canvas.height, 6), "IJK")
+    plate(canvas, chamfered(canvas, 1, 1, canvas.width - 2, canvas.height - 2, 5))
     return [canvas.picture()]
 
 

@@ -118,7 +118,7 @@ def title(sprite, loop):
     """The letters cross rows 78 to 135 and the texts lie under row 215, so both stay quiet."""
     canvas, rng = Canvas(*sprite.size), dice("title")
     sunken = loop == "second"
-    moon_at = (338, 92, 78)
+    moon_at = (344, 94, 78)
     night(canvas, moon_at, rng)
     moon(canvas, *moon_at, "zAB8", rng)
     streaks(canvas, ((250, 52, 130), (440, 66, 110), (110, 52, 100), (40, 140, 110)), "yz", rng)
@@ -127,7 +127,9 @@ def title(sprite, loop):
     keep = castle.whole_castle(ruined=sunken)
     keep.swap(keep.all, "1xyzAstuv", "01xyz1stu")
     keep.fill(rim(keep.drawn(), 0, -1) & keep.where("01x"), "y")
-    canvas.put(keep, 222, 40 if sunken else 13)
+    top = 40 if sunken else 17
+    keep.swap(keep.rect(0, 70 - top, keep.width, 72), "cdefgh", "ababbY")
+    canvas.put(keep, 222, top)
     cloud_bank(canvas, 234, 13, "xyz", rng)
     cloud_bank(canvas, 250, 16, "1xy", rng)
     belfry_ruin(canvas, rng)
@@ -146,7 +148,7 @@ def outskirts(sprite):
         canvas, rng = Canvas(*sprite.size), dice("outskirts", moon_at)
         x, y, radius = moon_at
         night(canvas, moon_at, rng, brightest=0.6)
-        moon(canvas, x, y, radius, "xyzA", rng)
+        moon(canvas, x, y, radius, "x345", rng)
         streaks(canvas, ((x + 30, y + radius // 2, 150), (x - 50, y - 12, 90),
                          (480 - x, 60, 130), (470 - x, 150, 100)), "xy", rng)
         cloud_bank(canvas, 212, 11, "xxy", rng)
@@ -156,6 +158,16 @@ def outskirts(sprite):
         cloud_bank(canvas, 244, 15, "1sx", rng)
         pictures.append(canvas.picture())
     return pictures
+
+
+def story_sky(sprite):
+    """Almost empty: the story is written over it and the castle rises through it."""
+    canvas, rng = Canvas(*sprite.size), dice("story sky")
+    night(canvas, (240, 300, 60), rng, brightest=0.5)
+    streaks(canvas, ((70, 60, 130), (400, 40, 110), (430, 160, 120), (50, 176, 90)), "sx", rng)
+    cloud_bank(canvas, 226, 12, "xxy", rng)
+    cloud_bank(canvas, 250, 15, "1sx", rng)
+    return [canvas.picture()]
 
 
 def rust_clouds(sprite):
