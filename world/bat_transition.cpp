@@ -62,7 +62,7 @@ void bat_transition::on_frame() {
     if (room == room_ending) angle = scattering_angle;
     // While a map is being laid out the swarm hangs still and hides the hub.
     if (game().world_generated || room == room_title || room == room_intro_intro ||
-        room == room_HUB_HUB)
+        room == room_HUB_HUB || room == room_ending)
         move_by(point{hsp, vsp} * spd_add);
     if (room != room_title && has_crossed_room()) destroy();
 

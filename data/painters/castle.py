@@ -313,7 +313,7 @@ def rocks(sprite):
     crag(near, x, 0, 166, 84, rng)
     hanging_clock(near, x, 0, 48, 22, rng)
     near.darken(near.all, STONE)  # The story is written over it.
-    near.swap(near.all, "LPQ", "KNO")
+    near.swap(near.all, "KLPQh", "JJMNK")
     crag(far, x, 0, 83, 44, rng)
     hanging_clock(far, x, 0, 24, 12, rng)
     return [near.picture(), far.picture()]

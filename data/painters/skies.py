@@ -148,7 +148,7 @@ def outskirts(sprite):
         canvas, rng = Canvas(*sprite.size), dice("outskirts", moon_at)
         x, y, radius = moon_at
         night(canvas, moon_at, rng, brightest=0.6)
-        moon(canvas, x, y, radius, "x345", rng)
+        moon(canvas, x, y, radius, "y456", rng)
         streaks(canvas, ((x + 30, y + radius // 2, 150), (x - 50, y - 12, 90),
                          (480 - x, 60, 130), (470 - x, 150, 100)), "xy", rng)
         cloud_bank(canvas, 212, 11, "xxy", rng)
