@@ -59,8 +59,8 @@ void draw_shard_panel() {
     auto& g = game();
     if (!g.any_shard_collected || !exists<player>()) return;
 
-    draw_sprite(spr_meta_upg_bg, 0, {g.x_shard_draw - 10, 33});
     ease(g.x_shard_draw, map_or_menu_open() ? shard_panel_x : -147, slide_rate);
+    draw_sprite(spr_meta_upg_bg, 0, {g.x_shard_draw - 10, 33});
     int place = 0;
     for (const auto& row : shard_rows) {
         draw_shard_row(row, place, {g.x_shard_draw, 55 + 40 * place});

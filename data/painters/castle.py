@@ -236,11 +236,11 @@ def whole_castle(width=260, height=240, ruined=False):
     canvas, rng = Canvas(width, height), dice("castle")
     x, ground = width // 2, 136
     crown = broken_tower if ruined else spired_tower
-    for dx, tip, half_width in ((-52, 44, 5), (-17, 20, 5), (19, 30, 5), (56, 52, 5), (-84, 80, 4)):
-        crown(canvas, x + dx, tip, ground, half_width, rng)
+    for dx, tip in ((-52, 44), (-17, 20), (19, 30), (56, 52), (-84, 80)):
+        crown(canvas, x + dx, tip, ground, 5, rng)
     for dx in (-1, 1):
         bridge = canvas.rect(x + dx * 22 - 16, 78 + dx * 5, 32, 14)
-        masonry(canvas, bridge & ~canvas.ellipse(x + dx * 21, 92 + dx * 5, 9, 10), 0.55 + 0 * bridge)
+        masonry(canvas, bridge & ~canvas.ellipse(x + dx * 21, 92 + dx * 5, 9, 10), 0.55)
     canvas.darken(canvas.all, STONE)
     canvas.darken(canvas.all, SLATE)
     stepped_tower(canvas, x, 0, ground, 12, rng)
@@ -257,7 +257,6 @@ def whole_castle(width=260, height=240, ruined=False):
     great_hall(canvas, x, 74, ground, 19)
     for side in (-1, 1):
         spired_tower(canvas, x + side * 23, 86, ground, 3, rng)
-    for side in (-1, 1):
         canvas.fill(swag(canvas, *sorted([(x + side * 84, 146), (x + side * 24, 186)]), 12), "y")
     crag(canvas, x, ground, 106, 74, rng)
     hanging_clock(canvas, x, ground, 44, 22, rng)
@@ -273,7 +272,7 @@ def islet(size, rng):
     if size > 12:
         wall = canvas.rect(x - size + 3, ground - 15, size + 4, 15)
         wall &= canvas.y > ground - 15 + (x - 6 - canvas.x) // 3 * 2
-        masonry(canvas, wall & ~arch(canvas, x - 4, ground - 11, 3.4, ground), 0.5 + 0 * wall)
+        masonry(canvas, wall & ~arch(canvas, x - 4, ground - 11, 3.4, ground), 0.5)
     if size > 7:
         build = rng.choice((spired_tower, broken_tower)) if size > 14 else spired_tower
         build(canvas, x + size // 3, rng.randint(0, size // 2) + 22 - size, ground, size // 4, rng)

@@ -105,8 +105,8 @@ def pause_panel(sprite):
         corners = Canvas(width, height - 8)
         corners.put(CORNER, 0, 0)
         corners.put(CORNER, width - CORNER.width, 0, mirror=True)
-        corners.fill((corners.y > opened * 14) | corners.rect(round(opened * 16), 0,
-                                                               width - round(opened * 32), 16), ".")
+        from_side = np.minimum(corners.x, width - 1 - corners.x)
+        corners.fill(np.maximum(from_side, corners.y) > opened * 15, ".")
         corners.pixels[-16:] = corners.pixels[15::-1]
         canvas.put(corners, 0, 8)
         for side in (-1, 1):
