@@ -89,7 +89,7 @@ constexpr catalogue_row catalogue[] = {
     {combo_heal, 36, 58, set<&g::combo_heal, true>, &g::app_combo_heal},
     {combo_jump, 37, 59, add<&g::combo_jump_distance, 35>, &g::app_combo_jump_distance},
     {combo_land_sword, 57, 60, set<&g::combo_land_sword, true>, &g::app_combo_land_sword},
-    {combo_bullet_slow, 58, 61, set<&g::combo_slow, true>, &g::app_combo_slow},
+    {combo_bullet_slow, 41, 61, set<&g::combo_slow, true>, &g::app_combo_slow},
     {combo_time_decrease, 39, 62, add_tenths<&g::combo_time_decrease, -5>,
      &g::app_combo_time_decrease},
     {ping_pong, 33, 63, set<&g::ping_pong, true>, &g::app_ping_pong},

@@ -61,6 +61,21 @@ TEST_F(enemy_movement, a_flyer_makes_one_flight_a_landing_and_finds_its_way_roun
     EXPECT_LT(flyer->x, 220);
 }
 
+TEST_F(enemy_movement, every_kind_closes_in_on_its_turns_unless_it_is_one_that_flees) {
+    for (int index = 0; index < enemy_kind_count; ++index) {
+        const auto kind = static_cast<enemy_kind>(index);
+        const bool walks = traits_of(kind).enemy_mov_type == movement::walk;
+        auto foe = add(kind, {270, walks ? far_floor.y : far_air.y});
+        for (int turn = 0; turn < 5; ++turn) {
+            foe->shoot_turn = 0;
+            take_turn();
+        }
+        EXPECT_GT((foe->x - 270) * (foe->traits().flees ? 1 : -1), 10) << "kind " << index;
+        foe->enemy_type = enemy_kind::normal; // So that it neither bursts nor splits.
+        foe->destroy();
+    }
+}
+
 TEST_F(enemy_movement, a_shielder_flees_and_leaves_no_flee_points_behind) {
     auto shielder = add(enemy_kind::shielder, {200, 170});
     for (int turn = 0; turn < 6; ++turn) {
