@@ -42,12 +42,13 @@ void mobile_stick::on_draw() {
     if (current_room() == room_title || current_room() == room_intro_intro ||
         exists<pause_menu>() || game().swipe_on_upg_icon)
         return;
-    draw_self();
     // With no finger on it the ring is only a reminder, and must not hide the room behind it.
     const double ring_alpha = touch_held(0) ? stick_alpha : resting_alpha;
-    if (last_input_device() != input_device::pad)
+    if (last_input_device() != input_device::pad) {
+        draw_self();
         for (const double radius : {44.0, 44.5, 45.0})
             outline_circle(position(), radius, white, ring_alpha);
+    }
     game().control_type = control_scheme::joystick;
     turn_knob();
     draw_tutorial_prompts();

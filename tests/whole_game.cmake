@@ -10,8 +10,8 @@ add_long_test(baked_sounds ${BAKE_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/tools/t
               ${PROJECT_BINARY_DIR}/assets)
 
 add_test(NAME monkey COMMAND playtest monkey --frames 100000)
-add_test(NAME bot_to_world_2
-         COMMAND ${PROJECT_SOURCE_DIR}/tests/replay_test.sh $<TARGET_FILE:playtest> world2)
-set_tests_properties(bot_to_world_2 PROPERTIES LABELS long)
+add_long_test(bot_to_the_true_ending ${PROJECT_SOURCE_DIR}/tests/replay_test.sh
+              $<TARGET_FILE:playtest> true-ending)
+set_tests_properties(bot_to_the_true_ending PROPERTIES COST 1000 TIMEOUT 2400) # Start it first.
 add_long_test(window ${PROJECT_SOURCE_DIR}/tests/window_test.sh ${PROJECT_BINARY_DIR})
 add_long_test(room_layouts playtest rooms)
