@@ -197,7 +197,7 @@ void big_boss_death::draw_boss_piece() const {
 // Enemies and swords have no death art: their own picture is cut in two and darkened.
 void big_boss_death::draw_half() const {
     const auto& art = info(sprite);
-    const double middle = art.height / 2;
+    const double middle = std::floor(art.height / 2.0);
     const rect cut = part == remains_part::top
                          ? rect{0, 0, art.width, middle}
                          : rect{0, middle, art.width, middle + std::max(0.0, art.origin.y - 5)};

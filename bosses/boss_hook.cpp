@@ -28,7 +28,7 @@ constexpr int rest_on_hook = 15;
 constexpr int settled_rest = 30;
 
 double cell_centre(double coordinate) {
-    return coordinate - std::fmod(coordinate, jump_cell) + jump_cell / 2;
+    return coordinate - std::fmod(coordinate, jump_cell) + jump_cell / 2.0;
 }
 
 bool teleports(const big_boss& owner) {

@@ -96,7 +96,7 @@ void boss_object::draw_warning() {
         return;
     }
     for (const int dx : {0, -15, 15})
-        draw_sprite(spr_boss_ready_to_shoot, game().room_time / 10, {x + dx, y}, style());
+        draw_sprite(spr_boss_ready_to_shoot, game().room_time / 10.0, {x + dx, y}, style());
     if (in_range(++ready_flick, 2, 5))
         draw_sprite(sprite, body_image(), position(),
                     style().as_silhouette(warning_gold).with_alpha(0.9));

@@ -73,11 +73,10 @@ void enemy::end_flight() {
 
 /// Whenever this starts no new path, the last one runs on at its own speed.
 void enemy::steer() {
-    if (game().room_time <= room_grace || slow) {
-        ease(path_speed_, 0, speed_easing);
-    } else if (rounded(timer[phase_timer]) <= 0 || overlapping<knife_predict>()) {
+    const bool held = game().room_time <= room_grace || slow;
+    if (!held && (rounded(timer[phase_timer]) <= 0 || overlapping<knife_predict>())) {
         path_speed_ = 0;
-    } else if (distance_to_player <= minimum_distance) {
+    } else if (held || distance_to_player <= minimum_distance) {
         ease(path_speed_, 0, speed_easing);
     } else if (shoot_turn < ready_turn) {
         ease(path_speed_, traits().fly_speed, speed_easing);

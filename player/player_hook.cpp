@@ -85,7 +85,7 @@ void player_hook::keep_off_blocks() {
         if (overlapping<parent_solid>(offset_toward(way, probe)))
             move_by(offset_toward(way, -block_nudge));
 
-    const side outward = x < room_width / 2 ? side::left : side::right;
+    const side outward = x < room_width / 2.0 ? side::left : side::right;
     if (overlapping<parent_solid>(offset_toward(outward, 1)))
         move_by(offset_toward(outward, -block_nudge));
 }

@@ -41,7 +41,7 @@ void clouds::on_create() {
 
 void clouds::on_frame() {
     ease(alpha, cloud_alpha, 0.02);
-    const bool drifts_left = start.x > room_width / 2;
+    const bool drifts_left = start.x > room_width / 2.0;
     x += drifts_left ? -hsp : hsp;
     if (drifts_left ? x < clouds_left_end : x > clouds_right_end) destroy();
 }

@@ -16,7 +16,6 @@
 #include <array>
 #include <cstdlib>
 #include <map>
-#include <optional>
 
 namespace vantle {
 
@@ -46,7 +45,7 @@ public:
             alSourcei(name_, AL_BUFFER, static_cast<ALint>(effect));
             alSourcei(name_, AL_LOOPING, played.looping);
         } else {
-            stream_.emplace(asset_path(info(played.sound).file));
+            stream_ = std::make_unique<ogg_file>(asset_path(info(played.sound).file));
             alGenBuffers(stream_buffers, buffers_.data());
             cue(played.position);
         }
@@ -99,7 +98,7 @@ private:
 
     ALuint name_ = 0;
     bool looping_;
-    std::optional<ogg_file> stream_;
+    std::unique_ptr<ogg_file> stream_;
     std::array<ALuint, stream_buffers> buffers_{};
 };
 

@@ -69,13 +69,14 @@ void apply(bitmap& canvas, const heat_haze_filter& filter, double seconds) {
         return height *
                std::sin(full_turn * (place / std::max(size, 1.0) + wave.speed * rise * seconds));
     };
-    const auto& [first, second, chroma_spread, camera_offset_scale] = filter;
+    const auto& first = filter.first;
+    const auto& second = filter.second;
     displace(
         canvas,
         [&](int y) {
             return ripple(first, y, first.scale.y) + ripple(second, y, second.scale.y * 3);
         },
-        [&](int x) { return chroma_spread * 2 * ripple(second, x, second.scale.x * 24); });
+        [&](int x) { return filter.chroma_spread * 2 * ripple(second, x, second.scale.x * 24); });
 }
 
 /// A still, gentle warp, as through old glass: `scale` swells across the picture.

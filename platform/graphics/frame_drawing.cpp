@@ -8,8 +8,6 @@
 
 namespace vantle {
 
-using detail::pen;
-
 namespace {
 
 camera_view view;

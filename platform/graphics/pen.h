@@ -18,7 +18,7 @@ inline constexpr pixel opaque = 0xff000000;
 inline constexpr unsigned full_weight = 256;
 
 inline unsigned weight_of(double alpha) {
-    return static_cast<unsigned>(std::clamp(alpha, 0.0, 1.0) * full_weight + 0.5);
+    return static_cast<unsigned>(rounded(std::clamp(alpha, 0.0, 1.0) * full_weight));
 }
 
 /// `over` laid on `under` with a weight of 0 to `full_weight`, two channels at a time.
