@@ -32,7 +32,8 @@ double unexplained(const recording& heard, std::size_t count, const recording& w
     double error = 0;
     double power = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double place = start + static_cast<double>(i / 2) * pitch;
+        const std::size_t frame = i / 2;
+        const double place = start + static_cast<double>(frame) * pitch;
         const auto before = static_cast<std::size_t>(place);
         const float* near = wanted.data() + 2 * before + i % 2;
         const double sample = near[0] + (near[2] - near[0]) * (place - static_cast<double>(before));

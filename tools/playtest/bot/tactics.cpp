@@ -4,6 +4,7 @@
 #include "core/game_system.h"
 #include "enemies/bullet.h"
 #include "enemies/enemy.h"
+#include "enemies/shield.h"
 #include "player/knife_get.h"
 #include "player/player.h"
 #include "rooms/moving_platform.h"
@@ -32,10 +33,12 @@ bool can_throw_at(point from, const instance& target) {
            in_sight(from, target.box().centre());
 }
 
-/// What is left to do about a target: hit points, a boss's weighing more, or just its being there.
+/// What is left to do about a target: its hit points and shield, or just its being there. A boss's
+/// points weigh more.
 int strength_of(const instance* target) {
     if (!target) return 0;
-    if (const auto* foe = target->as<enemy>()) return foe->dying() ? 0 : std::max(foe->hp, 0);
+    if (const auto* foe = target->as<enemy>())
+        return foe->dying() ? 0 : std::max(foe->hp, 0) + (foe->shield && !foe->shield->touched);
     if (const auto* foe = target->as<boss_parent>()) return 3 * std::max(foe->hp, 0);
     return 1;
 }
