@@ -28,7 +28,7 @@ const std::string& get_string_coord(int row, int column) {
 }
 
 const std::string& get_string(int row) {
-    return cell(row, game().language + 1);
+    return get_string_coord(row, 1);
 }
 
 } // namespace vantle

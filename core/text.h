@@ -11,7 +11,7 @@ void load_text_table();
 /// second. Beyond the table the text is empty.
 const std::string& get_string_coord(int row, int column);
 
-/// The cell in column `language` + 1, as in a table with one text for each language.
+/// The main text of a row.
 const std::string& get_string(int row);
 
 } // namespace vantle

@@ -214,8 +214,11 @@ void pause_menu::step_selection() {
 }
 
 void pause_menu::confirm_selection() {
-    if (menu_page != pause_page::main) return;
-    if (selected_row == resume_row) {
+    if (menu_page == pause_page::options) {
+        if (selected_row != back_row) return;
+        show(pause_page::main);
+        selected_row = options_row;
+    } else if (selected_row == resume_row) {
         destroying = true;
     } else if (selected_row == options_row) {
         show(pause_page::options);

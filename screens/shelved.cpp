@@ -55,17 +55,6 @@ void credits_renderer::on_draw() {
         write(top, "the Vantle team", ink::amber);
 }
 
-void pixel_perfect::on_create() {
-    destroy();
-}
-
-void pixel_perfect::on_draw_gui() {
-    const surface& room = room_surface();
-    draw_surface(room, {},
-                 {.xscale = static_cast<double>(screen_width) / room.width,
-                  .yscale = static_cast<double>(screen_height) / room.height});
-}
-
 void story::on_create() {
     sprite = spr_story;
 }

@@ -14,13 +14,6 @@ struct credits_renderer : object<credits_renderer> {
     void on_draw() override;
 };
 
-/// Shows the room stretched over the whole screen. The canvas is the screen's own size already, so
-/// it removes itself at once.
-struct pixel_perfect : object<pixel_perfect> {
-    void on_create() override;
-    void on_draw_gui() override;
-};
-
 /// A story told as pictures with a line of text under each.
 struct story : object<story> {
     int line = 2;

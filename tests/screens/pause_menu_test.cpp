@@ -83,11 +83,12 @@ TEST_P(pausing_by, every_setting_changes_stops_at_its_ends_and_survives_a_restar
     adjust(pause_menu::language_row, 9);
     adjust(pause_menu::language_row, -1);
     adjust(pause_menu::shake_row, -1);
+    if (way != way_of_play::touch) adjust(pause_menu::back_row, -1);
+    choose(pause_menu::back_row);
+    EXPECT_EQ(first<pause_menu>()->menu_page, pause_page::main);
     if (way == way_of_play::touch) {
-        choose(pause_menu::back_row);
         choose(pause_menu::resume_row);
     } else {
-        adjust(pause_menu::back_row, -1);
         hit(key::escape, pad_button::b);
         run(30);
     }

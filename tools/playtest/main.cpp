@@ -61,10 +61,15 @@ int main(int argc, char** argv) try {
     add_verb("bench", "Time the heaviest scenes", [&] { return run_bench(options); });
 
     std::filesystem::path folder;
-    add_verb("sheets", "Make contact sheets of all sprites, rooms and screens",
-             [&] { return run_sheets(options, folder); })
-        ->add_option("folder", folder, "Where to put them")
-        ->required();
+    std::optional<sheet_kind> only;
+    const std::map<std::string, sheet_kind> sheet_kinds{{"sprites", sheet_kind::sprites},
+                                                        {"rooms", sheet_kind::rooms},
+                                                        {"screens", sheet_kind::screens}};
+    CLI::App* sheets = add_verb("sheets", "Make contact sheets of all sprites, rooms and screens",
+                                [&] { return run_sheets(options, folder, only); });
+    sheets->add_option("folder", folder, "Where to put them")->required();
+    sheets->add_option("--only", only, "Just one kind")
+        ->transform(CLI::CheckedTransformer(sheet_kinds));
 
     rooms_options which_rooms;
     CLI::App* rooms = add_verb("rooms", "Check every room layout by the game's own rules",

@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "core/game_system.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_parent.h"
 #include "player/player.h"
 #include "screens/pause_menu.h"
 #include "tools/playtest/bot/tactics.h"
@@ -90,8 +91,21 @@ void popups(stage& on) {
     on.show("shard", 700);
     g.meta_upg_collected_time = 1;
     on.show("bonus", 700);
+    g.combo_counter = 5;
+    g.combo_timer = 360;
+    on.show("combo", 40);
     g.player_hp = 0;
     on.show("death", 120);
+}
+
+void bosses(stage& on) {
+    on.arrive_in(big_boss_room_of(1));
+    on.show("boss bar", 300);
+    on.arrive_in(ordinary_rooms_of(1).front());
+    destroy_all<enemy_parent>();
+    game().is_miniboss_room = true;
+    game().miniboss_defeated_biome = game().bosses_to_defeat;
+    on.show("minibosses cleared", 400);
 }
 
 void last_boss(stage& on) {
@@ -122,7 +136,8 @@ void second_loop(stage& on) {
 } // namespace
 
 void tour_screens(const run_options& options, int language, const screen_viewer& view) {
-    for (const auto part : {opening, menus, altar, popups, last_boss, ending, second_loop}) {
+    for (const auto part :
+         {opening, menus, altar, popups, bosses, last_boss, ending, second_loop}) {
         stage on{options, language, view};
         part(on);
     }

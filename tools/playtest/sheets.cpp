@@ -122,11 +122,13 @@ int screen_sheets(const run_options& options, const std::filesystem::path& folde
 
 } // namespace
 
-int run_sheets(const run_options& options, const std::filesystem::path& folder) {
+int run_sheets(const run_options& options, const std::filesystem::path& folder,
+               std::optional<sheet_kind> only) {
+    const auto wanted = [only](sheet_kind each) { return only.value_or(each) == each; };
     create_directories(folder);
-    const int sprites = sprite_sheets(options, folder);
-    const int rooms = room_sheets(options, folder);
-    const int screens = screen_sheets(options, folder);
+    const int sprites = wanted(sheet_kind::sprites) ? sprite_sheets(options, folder) : 0;
+    const int rooms = wanted(sheet_kind::rooms) ? room_sheets(options, folder) : 0;
+    const int screens = wanted(sheet_kind::screens) ? screen_sheets(options, folder) : 0;
     fmt::print("{} sheets of sprites, {} of rooms and {} of screens in {}\n", sprites, rooms,
                screens, folder.string());
     return 0;
