@@ -61,7 +61,7 @@ std::filesystem::path default_assets_folder() {
 engine::engine(const engine_setup& setup) : start_(setup.start) {
     detail::open_system(setup.machine);
     detail::open_files(setup.assets, setup.save_folder, setup.background_writes);
-    detail::load_sprites();
+    detail::load_sprites(setup.preload_pictures);
     detail::load_fonts();
     detail::load_sounds();
     detail::load_rooms(setup.recipes);

@@ -20,6 +20,8 @@ struct engine_setup {
     void (*start)() = nullptr;
     /// Off, files are written within the frame and the process stays on one thread.
     bool background_writes = true;
+    /// Off, a sprite's pixels are read only when it is first drawn, which keeps a tool small.
+    bool preload_pictures = true;
 };
 
 /// The folder "assets" beside the running program.

@@ -16,7 +16,7 @@ void open_files(const std::filesystem::path& assets, const std::filesystem::path
 void open_system(backend* machine);
 void open_store();
 
-void load_sprites();
+void load_sprites(bool with_pictures);
 void load_fonts();
 void load_sounds();
 void load_rooms(std::span<const recipe> recipes);

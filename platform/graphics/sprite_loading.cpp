@@ -76,7 +76,7 @@ std::vector<picture> read_pictures(const sprite_info& sprite) {
 
 } // namespace
 
-void load_sprites() {
+void load_sprites(bool with_pictures) {
     // Tools and tests start many games in one process; the art does not change between them.
     if (loaded_from == asset_path("")) return;
     loaded_from.clear();
@@ -85,13 +85,16 @@ void load_sprites() {
     pictures.assign(1, std::vector<picture>(1));
     for (asset_lines index{"sprites.txt"}; index.next();) {
         sprite_table.push_back(read_info(index));
-        pictures.push_back(read_pictures(sprite_table.back()));
+        pictures.push_back(with_pictures ? read_pictures(sprite_table.back())
+                                         : std::vector<picture>{});
     }
     loaded_from = asset_path("");
 }
 
 const picture& picture_of(sprite_id sprite, double image) {
-    return pictures[static_cast<std::size_t>(sprite)][info(sprite).wrap(image)];
+    auto& images = pictures[static_cast<std::size_t>(sprite)];
+    if (images.empty()) images = read_pictures(info(sprite));
+    return images[info(sprite).wrap(image)];
 }
 
 } // namespace vantle::detail

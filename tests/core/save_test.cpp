@@ -96,7 +96,7 @@ TEST_F(save_file, a_damaged_one_is_kept_and_never_replaces_an_earlier_one) {
 }
 
 TEST_F(save_file, a_full_disk_leaves_the_old_one_whole_and_play_goes_on) {
-    relaunch({.background_writes = true});
+    relaunch({.as_shipped = true});
     const std::string before = bytes();
     const auto usual_reaction = std::signal(SIGXFSZ, SIG_IGN);
     save_onto_a_full_disk();
@@ -114,7 +114,7 @@ TEST_F(save_file, a_kill_in_the_middle_of_a_write_leaves_the_old_one_whole) {
     const auto die_while_saving = [this] {
         const rlimit no_core_dump{};
         setrlimit(RLIMIT_CORE, &no_core_dump);
-        relaunch({.background_writes = true});
+        relaunch({.as_shipped = true});
         save_onto_a_full_disk();
     };
     EXPECT_EXIT(die_while_saving(), testing::KilledBySignal(SIGXFSZ), "");

@@ -25,7 +25,7 @@ TEST(csv, cells_keep_their_spaces_quotes_and_line_breaks) {
 }
 
 TEST(files, the_last_of_many_background_writes_is_the_one_kept) {
-    const headless_game session{{.background_writes = true, .start = nullptr}};
+    const headless_game session{{.as_shipped = true, .start = nullptr}};
     for (int i = 0; i <= 20; ++i) replace_file_in_background(save_path("file"), std::to_string(i));
     EXPECT_EQ(read_file(save_path("file")), "20");
 }

@@ -201,7 +201,11 @@ TEST_F(upgrade_effect, a_shield_stops_a_sword_and_its_hurt_is_answered_with_a_ri
     };
     const scene flies_on = [&] { return throw_at_shield(), exists<knife>(); };
     EXPECT_CHANGE(compare(upgrade_key::pierce_knife, flies_on), false, true);
-    const scene wait = [&] { return throw_at_shield(), first<knife_get>()->turns_to_fly; };
+    const scene wait = [&] {
+        throw_at_shield();
+        const auto* lying = first<knife_get>();
+        return lying ? lying->turns_to_fly : -1;
+    };
     EXPECT_CHANGE(compare(upgrade_key::ping_pong, wait), 7, 0);
 
     const scene kills = [this] {

@@ -41,7 +41,8 @@ headless_game::headless_game(const run_options& options)
            .seed = options.seed,
            .recipes = room_recipes(),
            .start = options.start,
-           .background_writes = options.background_writes}) {}
+           .background_writes = options.as_shipped,
+           .preload_pictures = options.as_shipped}) {}
 
 void headless_game::run(int frames, bool draw_last) {
     for (int left = frames; left > 0; --left) engine_.run_frame(draw_last && left == 1);

@@ -15,7 +15,8 @@ struct run_options {
     std::uint64_t seed = 1;
     std::filesystem::path home; ///< The save folder; a fresh temporary one when empty.
     bool echo_log = false;
-    bool background_writes = false;
+    /// Writes and loads as the real program does, not in the way that suits a tool.
+    bool as_shipped = false;
     std::string language = "en";
     void (*start)() = start_game;
 };

@@ -137,6 +137,7 @@ std::vector<bool> landings_at(const goal& wanted, const std::vector<landing>& la
 void judge(const std::vector<goal>& goals, const std::vector<landing>& landings,
            room_report& report) {
     std::vector<std::vector<bool>> ways;
+    ways.reserve(goals.size());
     for (const goal& each : goals) ways.push_back(leads_to(landings, landings_at(each, landings)));
 
     for (std::size_t from = 0; from < landings.size(); ++from) {

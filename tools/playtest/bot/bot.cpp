@@ -95,7 +95,7 @@ private:
 
     void notice_new_room() {
         if (std::exchange(visit_, room_starts()) == room_starts()) return;
-        room_.emplace(hands_);
+        room_ = std::make_unique<tactics>(hands_);
         room_entered_ = frame_number();
         heart_turns_ = 0;
         ++tally_.rooms;
@@ -245,7 +245,7 @@ private:
     pilot hands_;
     const bot_options& wishes_;
     tally tally_;
-    std::optional<tactics> room_;
+    std::unique_ptr<tactics> room_;
     int visit_ = 0;
     std::int64_t room_entered_ = 0;
     int heart_turns_ = 0;
