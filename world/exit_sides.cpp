@@ -195,7 +195,7 @@ void exit_sides::run_exit(map_player& marker) {
     if (++exit_animation != transition_max_time) return;
 
     marker.hero_cell = marker.room_beside[side];
-    go_to_room(marker.hero_cell->room_ref.value());
+    if (const auto beyond = marker.hero_cell->room_ref) go_to_room(*beyond);
     marker.move_toward(side);
 }
 
@@ -219,7 +219,7 @@ void exit_sides::on_draw() {
     if (time < accepted_time) return;
     draw_self();
     const double upright = door_poses[side].angle;
-    if (ready) draw_sprite(spr_door_indicator, custom_image_index / 7, sill(), {.angle = upright});
+    if (ready) draw_sprite(spr_door_indicator, custom_image_index / 7.0, sill(), {.angle = upright});
     if (locked)
         draw_sprite(lock_pips.at(game().bosses_to_defeat - 1), game().bosses_defeated, sill(),
                     {.angle = upright + 180});

@@ -2,6 +2,7 @@
 
 #include "assets.h"
 #include "core/game_system.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,11 @@
 
 namespace vantle {
 namespace {
+
+room_id room_named(const std::string& name) {
+    if (const auto room = find_room(name)) return *room;
+    throw fatal_error("a pool names a room that has no layout: " + name);
+}
 
 constexpr std::array hub_rooms{room_hub, room_hub_world_1, room_hub_world_2, room_hub_world_3};
 constexpr std::array big_boss_rooms{room_big_boss_1, room_big_boss_2, room_big_boss_4,
@@ -37,7 +43,7 @@ std::vector<room_id> rooms_of(std::span<const room_series> list) {
         for (int number = 1; number <= last; ++number) {
             const std::string name = fmt::format("room_{}{}{}", prefix, number, suffix);
             if (std::ranges::count(retired_rooms, name) == 0)
-                rooms.push_back(find_room(name).value());
+                rooms.push_back(room_named(name));
         }
     }
     return rooms;

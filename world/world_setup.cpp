@@ -114,7 +114,8 @@ void lay_out_map() {
     seed_map(current_plan());
 
     // The marker of the last world serves for this one too.
-    auto& marker = exists<map_player>() ? *first<map_player>() : create<map_player>(map_centre);
+    auto* carried = first<map_player>();
+    auto& marker = carried ? *carried : create<map_player>(map_centre);
     marker.hero_cell = g.hub_cell;
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// `paint` is given the top-left corner of the room made for it.
     void add(std::string_view caption, point size, const std::function<void(point)>& paint) {
-        const text_style style{.font = font_hud, .alpha = 1};
+        const text_style style{.font = font_tutorial, .alpha = 1};
         const double width = std::max(size.x, text_size(caption, style).x);
         if (next_.x > 0 && next_.x + width > page_.width) next_ = {0, row_bottom_};
         if (next_.y > 0 && next_.y + caption_height + size.y > page_.height) turn_page();
