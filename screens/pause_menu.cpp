@@ -161,8 +161,10 @@ void pause_menu::lay_touch_buttons() const {
         button.row = row;
         return button;
     };
-    const auto lay_wide = [&](menu_action action, int row) {
-        lay(action, row, {}).sprite = spr_mobile_menu_bt_big;
+    const auto lay_wide = [&](menu_action action, int row, double share = 1, double across = 0) {
+        auto& button = lay(action, row, {across, 0});
+        button.sprite = spr_mobile_menu_bt_big;
+        button.xscale = share;
     };
 
     destroy_all<mobile_menu_side_bt>();
@@ -172,7 +174,8 @@ void pause_menu::lay_touch_buttons() const {
         lay_wide(menu_action::leave, exit_row);
         return;
     }
-    lay_wide(menu_action::show_main, back_row);
+    lay_wide(menu_action::show_main, back_row, 0.52);
+    lay_wide(menu_action::switch_full_screen, back_row, 0.2, -60);
     for (int row = effects_row; row <= shake_row; ++row) {
         const int down = row == shake_row ? 8 : 0;
         lay(menu_action::lower, row, {-60, down}).xscale = -1;
@@ -189,6 +192,7 @@ void pause_menu::take_touches() {
         case menu_action::show_main: show(pause_page::main); break;
         case menu_action::lower: change_setting(button.row, -1); break;
         case menu_action::raise: change_setting(button.row, 1); break;
+        case menu_action::switch_full_screen: game().fullscreen = !game().fullscreen; break;
         case menu_action::leave: break;
         }
     }

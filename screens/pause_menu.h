@@ -11,7 +11,7 @@ namespace vantle {
 enum class pause_page { main, options };
 
 /// What a touch on a part of the menu asks for.
-enum class menu_action { resume, show_options, leave, show_main, lower, raise };
+enum class menu_action { resume, show_options, leave, show_main, lower, raise, switch_full_screen };
 
 /// A touch area on a row of the pause menu.
 struct mobile_menu_side_bt : object<mobile_menu_side_bt, touch_target> {

@@ -71,7 +71,14 @@ void pause_menu::draw_main_page() const {
 
 void pause_menu::draw_options_page() const {
     const auto& g = game();
-    if (swap_time > 5) draw_row(back_row, text_row::back);
+    if (swap_time > 5) {
+        draw_row(back_row, text_row::back);
+        // A little monitor, whose picture fills it in full screen.
+        const point monitor{x - 60, y_of_row(back_row) + 6};
+        outline_rect(rect{-9, -6, 9, 6}.moved(monitor), white);
+        fill_rect((g.fullscreen ? rect{-7, -4, 7, 4} : rect{-3, -2, 3, 2}).moved(monitor),
+                  ink::gold);
+    }
     if (swap_time > 6) draw_setting(effects_row, text_row::effects_volume, percent(g.sfx_level));
     if (swap_time > 7)
         draw_setting(language_row, text_row::language,

@@ -76,7 +76,8 @@ void upgrade_icon::describe_in_wide_letters(std::string_view text) const {
     const point bend{corner.x, y - 14};
     fill_rect(pixel_span(x - 2, y - 16, x + 2, y - 12), white, opacity);
     draw_line(bend, corner + point{0, 2}, white, 1, opacity);
-    draw_line(bend, {x, bend.y}, white, 1, opacity);
+    const auto* cursor = first<upgrade_ico_joystick>();
+    draw_line(bend, {cursor ? cursor->x : x, bend.y}, white, 1, opacity);
     places::wide_description.draw(text);
 }
 

@@ -219,7 +219,8 @@ void exit_sides::on_draw() {
     if (time < accepted_time) return;
     draw_self();
     const double upright = door_poses[side].angle;
-    if (ready) draw_sprite(spr_door_indicator, custom_image_index / 7.0, sill(), {.angle = upright});
+    if (ready)
+        draw_sprite(spr_door_indicator, custom_image_index / 7.0, sill(), {.angle = upright});
     if (locked)
         draw_sprite(lock_pips.at(game().bosses_to_defeat - 1), game().bosses_defeated, sill(),
                     {.angle = upright + 180});

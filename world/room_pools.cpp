@@ -42,8 +42,7 @@ std::vector<room_id> rooms_of(std::span<const room_series> list) {
     for (const auto& [prefix, suffix, last] : list) {
         for (int number = 1; number <= last; ++number) {
             const std::string name = fmt::format("room_{}{}{}", prefix, number, suffix);
-            if (std::ranges::count(retired_rooms, name) == 0)
-                rooms.push_back(room_named(name));
+            if (std::ranges::count(retired_rooms, name) == 0) rooms.push_back(room_named(name));
         }
     }
     return rooms;

@@ -83,7 +83,7 @@ TEST_P(pausing_by, every_setting_changes_stops_at_its_ends_and_survives_a_restar
     adjust(pause_menu::language_row, 9);
     adjust(pause_menu::language_row, -1);
     adjust(pause_menu::shake_row, -1);
-    if (way != way_of_play::touch) adjust(pause_menu::back_row, -1);
+    adjust(pause_menu::back_row, -1);
     choose(pause_menu::back_row);
     EXPECT_EQ(first<pause_menu>()->menu_page, pause_page::main);
     if (way == way_of_play::touch) {
@@ -99,7 +99,7 @@ TEST_P(pausing_by, every_setting_changes_stops_at_its_ends_and_survives_a_restar
     EXPECT_EQ(game().msc_level, 10);
     EXPECT_EQ(game().language, 6);
     EXPECT_FALSE(game().screenshake);
-    EXPECT_EQ(game().fullscreen, way == way_of_play::touch);
+    EXPECT_FALSE(game().fullscreen);
 }
 
 TEST_P(pausing_by, the_exit_leads_out_step_by_step_and_keeps_the_settings) {
