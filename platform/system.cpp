@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include "platform/draw.h"
+#include "platform/enlarge.h"
 #include "platform/files.h"
 #include "platform/lifecycle.h"
 #include "platform/png.h"
@@ -17,11 +18,7 @@ std::mutex log_lock; // A failed background write logs from its own thread.
 
 bitmap enlarged(const bitmap& picture, point size) {
     bitmap large{std::max(rounded(size.x), 1), std::max(rounded(size.y), 1)};
-    for (int y = 0; y < large.height; ++y) {
-        const pixel* source = picture.row(y * picture.height / large.height);
-        for (int x = 0; x < large.width; ++x)
-            large.row(y)[x] = source[x * picture.width / large.width];
-    }
+    enlarge(picture, large);
     return large;
 }
 

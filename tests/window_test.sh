@@ -9,7 +9,7 @@ build=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch" # Far from the assets.
-export XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=no-such-device LP_NUM_THREADS=2
+export XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=no-such-device
 saves=$scratch/vantle
 
 fail() { echo "FAILED: $*"; cat log 2>/dev/null; exit 1; }

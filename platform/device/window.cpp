@@ -1,6 +1,7 @@
 #include "platform/device/window.h"
 
 #include "platform/draw.h"
+#include "platform/enlarge.h"
 #include "platform/files.h"
 
 #include <fmt/core.h>
@@ -11,7 +12,7 @@ namespace vantle {
 
 namespace {
 
-constexpr Uint32 canvas_format = SDL_PIXELFORMAT_XBGR8888;
+constexpr Uint32 picture_format = SDL_PIXELFORMAT_XBGR8888;
 
 [[noreturn]] void fail(std::string_view what) {
     throw fatal_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -41,6 +42,9 @@ window::library::library() {
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); // The game can be played without pads.
     SDL_StopTextInput();
+    // The picture is enlarged here and copied to the window, which needs no graphics driver: on
+    // a machine without a graphics card, one would cost more time and memory than the game.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 window::window(const std::string& title) {
@@ -50,49 +54,65 @@ window::window(const std::string& title) {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), screen_width, screen_height);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
-    if (!renderer_) fail("cannot draw in the window");
-    canvas_.reset(SDL_CreateTexture(renderer_.get(), canvas_format, SDL_TEXTUREACCESS_STREAMING,
-                                    screen_width, screen_height));
-    if (!canvas_) fail("cannot draw in the window");
-    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) fail("cannot draw in the window");
+    area_ = picture_area(*surface);
 }
 
-SDL_Rect window::picture_area() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    const int shown_width = std::max(std::min(width, height * screen_width / screen_height), 1);
+SDL_Rect window::picture_area(const SDL_Surface& surface) {
+    const int shown_width =
+        std::max(std::min(surface.w, surface.h * screen_width / screen_height), 1);
     const int shown_height = std::max(shown_width * screen_height / screen_width, 1);
-    return {(width - shown_width) / 2, (height - shown_height) / 2, shown_width, shown_height};
+    return {(surface.w - shown_width) / 2, (surface.h - shown_height) / 2, shown_width,
+            shown_height};
 }
 
-/// At a size that is no whole multiple, plain enlarging would give pixels of uneven width. So the
-/// picture is enlarged to the next whole multiple and smoothed down the rest of the way.
-SDL_Texture* window::enlarged_for(const SDL_Rect& area) {
-    if (area.w % screen_width == 0) return canvas_.get();
-    const int enlargement = area.w / screen_width + 1;
-    if (std::exchange(enlargement_, enlargement) != enlargement) {
-        enlarged_.reset(SDL_CreateTexture(renderer_.get(), canvas_format, SDL_TEXTUREACCESS_TARGET,
-                                          screen_width * enlargement, screen_height * enlargement));
-        SDL_SetTextureScaleMode(enlarged_.get(), SDL_ScaleModeLinear);
-    }
-    if (!enlarged_) return canvas_.get();
-    SDL_SetRenderTarget(renderer_.get(), enlarged_.get());
-    SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    return enlarged_.get();
+/// Black on both sides of the picture, or above and below it.
+void window::paint_bars(SDL_Surface& surface) const {
+    const Uint32 black = SDL_MapRGB(surface.format, 0, 0, 0);
+    const SDL_Rect before =
+        area_.x > 0 ? SDL_Rect{0, 0, area_.x, surface.h} : SDL_Rect{0, 0, surface.w, area_.y};
+    const SDL_Rect after =
+        area_.x > 0 ? SDL_Rect{area_.x + area_.w, 0, surface.w - area_.x - area_.w, surface.h}
+                    : SDL_Rect{0, area_.y + area_.h, surface.w, surface.h - area_.y - area_.h};
+    SDL_FillRect(&surface, &before, black);
+    SDL_FillRect(&surface, &after, black);
 }
 
 void window::show(const bitmap& screen) {
-    SDL_UpdateTexture(canvas_.get(), nullptr, screen.pixels.data(),
-                      screen.width * static_cast<int>(sizeof(pixel)));
-    const SDL_Rect area = picture_area();
-    SDL_Texture* picture = enlarged_for(area);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), picture, nullptr, &area);
-    SDL_RenderPresent(renderer_.get());
+    // The surface is made anew whenever the window changes size.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return;
+    area_ = picture_area(*surface);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    paint_bars(*surface);
+    auto* corner = static_cast<Uint8*>(surface->pixels) + area_.y * surface->pitch +
+                   area_.x * surface->format->BytesPerPixel;
+    const Uint32 format = surface->format->format;
+    if (format == picture_format || format == SDL_PIXELFORMAT_ABGR8888) {
+        enlarge(screen, reinterpret_cast<pixel*>(corner), area_.w, area_.h, surface->pitch);
+    } else if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        // Most windows keep blue in the lowest byte; the small picture is cheaper to turn.
+        converted_to(format, screen);
+        enlarge(converted_, reinterpret_cast<pixel*>(corner), area_.w, area_.h, surface->pitch);
+    } else {
+        if (enlarged_.width != area_.w || enlarged_.height != area_.h)
+            enlarged_ = bitmap{area_.w, area_.h};
+        enlarge(screen, enlarged_);
+        SDL_ConvertPixels(area_.w, area_.h, picture_format, enlarged_.pixels.data(),
+                          area_.w * static_cast<int>(sizeof(pixel)), format, corner,
+                          surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_.get());
+}
+
+void window::converted_to(Uint32 format, const bitmap& screen) {
+    if (converted_.width != screen.width || converted_.height != screen.height)
+        converted_ = bitmap{screen.width, screen.height};
+    const int pitch = screen.width * static_cast<int>(sizeof(pixel));
+    SDL_ConvertPixels(screen.width, screen.height, picture_format, screen.pixels.data(), pitch,
+                      format, converted_.pixels.data(), pitch);
 }
 
 point window::size() const {
@@ -133,8 +153,7 @@ void window::show_pointer(bool shown) {
 }
 
 point window::window_size() const {
-    const SDL_Rect area = picture_area();
-    return {area.w, area.h};
+    return {area_.w, area_.h};
 }
 
 } // namespace vantle

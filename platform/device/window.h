@@ -37,15 +37,15 @@ private:
     template <class T>
     using owned = std::unique_ptr<T, void (*)(T*)>;
 
-    SDL_Rect picture_area() const;
-    SDL_Texture* enlarged_for(const SDL_Rect& area);
+    static SDL_Rect picture_area(const SDL_Surface& surface);
+    void paint_bars(SDL_Surface& surface) const;
+    void converted_to(Uint32 format, const bitmap& screen);
 
     library library_;
     owned<SDL_Window> window_{nullptr, SDL_DestroyWindow};
-    owned<SDL_Renderer> renderer_{nullptr, SDL_DestroyRenderer};
-    owned<SDL_Texture> canvas_{nullptr, SDL_DestroyTexture};
-    owned<SDL_Texture> enlarged_{nullptr, SDL_DestroyTexture};
-    int enlargement_ = 0;
+    bitmap converted_; // The picture in the window's own pixel format.
+    bitmap enlarged_;
+    SDL_Rect area_{}; // Where the picture lies in the window, in its pixels.
     bool fullscreen_ = false;
     std::optional<bool> pointer_shown_;
 };
