@@ -115,6 +115,9 @@ struct enemy : object<enemy, enemy_parent> {
     point recoil() const;
     /// The bright beats of the warning.
     bool flashing() const { return in_range(ready_flick, 2, 5); }
+    /// The marks that the planned jump and the aim assist put on it. Its head draws them when it
+    /// shows, so that they lie over the head and over its flash.
+    void draw_marks(const player& hero) const;
     bool shows_frozen_outline() const { return !dying() && !outline_disable; }
 
 private:
@@ -197,7 +200,7 @@ private:
     sprite_style body_style() const;
     void draw_warning();
     void draw_summoning_line() const;
-    void draw_marks(const player& hero) const;
+    bool head_shows() const;
 };
 
 /// The lengths of a combo at which a kill drops a heart.

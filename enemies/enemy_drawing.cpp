@@ -2,6 +2,7 @@
 #include "core/game_system.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_looks.h"
+#include "enemies/penguin_head.h"
 #include "enemies/spawn_effects.h"
 #include "player/control_target.h"
 #include "player/player.h"
@@ -31,7 +32,11 @@ void enemy::on_draw() {
     if (slow) draw_frozen_part(*this, body_style(), shows_frozen_outline());
     if (flashing()) draw_warning_flash(*this, drawn_position(), body_style());
     draw_summoning_line();
-    draw_marks(*hero);
+    if (!head_shows()) draw_marks(*hero);
+}
+
+bool enemy::head_shows() const {
+    return head && head->visible && head->sprite != sprite_id::none;
 }
 
 sprite_style enemy::body_style() const {

@@ -68,6 +68,7 @@ void penguin_head::on_draw() {
     draw_sprite(sprite, image, position() + shake, style());
     if (creator->slow) draw_frozen_part(*this, style(), creator->shows_frozen_outline());
     if (creator->flashing()) draw_warning_flash(*this, position(), style());
+    if (const auto* hero = first<player>()) creator->draw_marks(*hero);
 }
 
 } // namespace vantle
