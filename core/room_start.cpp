@@ -123,8 +123,10 @@ void follow_room_chain() {
 
 /// The buttons must run before the touch points and the hero, which read them in the same frame.
 void add_touch_controls() {
-    if (!in_room({room_logo, room_title, room_intro_intro})) {
+    // The ending is no game to pause, and its last screen waits for any key, Escape included.
+    if (!in_room({room_logo, room_title, room_intro_intro, room_ending}))
         create_if_missing<menu>({447, 93});
+    if (!in_room({room_logo, room_title, room_intro_intro})) {
         create_if_missing<throw_button>({400, 400});
         create_if_missing<jump_button>({400, 400});
         create_if_missing<slow_button>({400, 400});

@@ -5,6 +5,8 @@
 #include "platform/store.h"
 #include "player/player_hook.h"
 #include "screens/ending.h"
+#include "screens/menu.h"
+#include "screens/pause_menu.h"
 #include "screens/speakers.h"
 #include "screens/text_rows.h"
 
@@ -88,6 +90,15 @@ TEST_F(finale, both_endings_play_through_to_the_logo_and_are_remembered) {
             EXPECT_EQ(game().good_ending, second_loop);
         }
     }
+}
+
+TEST_F(finale, the_ending_has_no_pause) {
+    enter(room_ending);
+    run(200);
+    EXPECT_FALSE(exists<menu>());
+    press(key::escape);
+    run(20);
+    EXPECT_FALSE(exists<pause_menu>());
 }
 
 TEST_F(finale, the_castle_rumbles_again_in_the_second_ending_of_one_sitting) {
