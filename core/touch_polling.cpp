@@ -37,7 +37,7 @@ void follow(point target, double fraction) {
 bool mouse_works_the_stick(point at) {
     if (game().left_swipe_time > 1) return game().right_swipe_time == 0;
     const auto* control = at_point<touch_button>(at);
-    return !(control && control->visible) && !at_point<map_mobile>(at) && !at_point<menu>(at);
+    return !(control && control->shown) && !at_point<map_mobile>(at) && !at_point<menu>(at);
 }
 
 void follow_first_touch() {

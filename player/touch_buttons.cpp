@@ -32,6 +32,8 @@ void touch_button::set_up(int picture, point at) {
 
 void touch_button::update_look(bool touched) {
     visible = exists<player>() && !game().map_toggle && !exists<pause_menu>();
+    shown = false;
+    door_timer_before = door_timer;
     const bool on_stuff =
         overlapping<enemy_parent>() || overlapping<bullet>() || overlapping<player>();
     alpha = touched ? 0.5 : on_stuff ? 0.4 : 0.8;
@@ -41,21 +43,35 @@ void touch_button::press_in(bool down) {
     set_scale(down ? eased(xscale, 0.8, 0.4) : eased(xscale, 1, 0.2));
 }
 
-void touch_button::draw_with_hint(double largest_pulse) {
+bool touch_button::ring_running(double largest_pulse) const {
+    return door_timer > 0 && game().room_time > hints_from && pulse < largest_pulse;
+}
+
+bool touch_button::show(bool hinting) {
+    shown = hinting || last_input_device() == input_device::touch;
+    return shown;
+}
+
+void touch_button::draw_button(sprite_id prompt) const {
+    draw_self();
+    if (last_input_device() != input_device::touch)
+        draw_sprite(prompt, 0, position() + point{-14, -14} * xscale,
+                    {.alpha = std::min(xscale, 1.0)});
+}
+
+void touch_button::draw_with_hint(double largest_pulse, sprite_id prompt) {
+    // Whoever asks for the ring raises the count every frame. Judged before the ring starts
+    // again, so that the hint shows without a break.
+    const bool hinting = door_timer > door_timer_before && game().room_time > hints_from;
     if (door_timer < hint_period) {
         pulse += 0.7;
     } else {
         door_timer = 0;
         pulse = 0;
     }
-    if (door_timer > 0 && game().room_time > hints_from && pulse < largest_pulse)
-        outline_circle(position(), 2.3 * pulse, white, 1);
-    draw_self();
-}
-
-void touch_button::draw_prompt(sprite_id prompt) const {
-    if (last_input_device() == input_device::touch) return;
-    draw_sprite(prompt, 0, position() + point{-14, -14} * xscale, {.alpha = std::min(xscale, 1.0)});
+    if (!show(hinting)) return;
+    if (ring_running(largest_pulse)) outline_circle(position(), 2.3 * pulse, white, 1);
+    draw_button(prompt);
 }
 
 void jump_button::on_create() {
@@ -81,8 +97,7 @@ void jump_button::on_frame() {
 }
 
 void jump_button::on_draw() {
-    draw_with_hint(17);
-    draw_prompt(joystick_icons().button_a);
+    draw_with_hint(17, joystick_icons().button_a);
 }
 
 void throw_button::on_create() {
@@ -102,8 +117,7 @@ void throw_button::on_frame() {
 }
 
 void throw_button::on_draw() {
-    draw_with_hint(far_away);
-    draw_prompt(joystick_icons().button_x);
+    draw_with_hint(far_away, joystick_icons().button_x);
 }
 
 void throw_button::tap() {
@@ -117,8 +131,7 @@ void slow_button::on_create() {
 }
 
 void slow_button::on_draw() {
-    draw_self();
-    draw_prompt(joystick_icons().button_b);
+    if (show(to_get_sprite != 0)) draw_button(joystick_icons().button_b);
 }
 
 void slow_button::on_frame() {

@@ -6,19 +6,31 @@ namespace vantle {
 
 /// An on-screen button. It turns a touch into a countdown that the controller holds for others to
 /// read; each reader acts on one exact value. The buttons place themselves.
+///
+/// Someone who plays by pad, mouse or keys sees a button only while it hints at something, with
+/// the key or pad button that does the same on it; otherwise it would only hide the room.
 struct touch_button : object<touch_button> {
     /// Raised by one a frame, it makes a ring swell round the button as a hint.
     int door_timer = 0;
     double pulse = 0;
+    /// Drawn in the last frame. A button that is not there to see takes no mouse clicks.
+    bool shown = false;
 
 protected:
+    /// The count as this frame began.
+    int door_timer_before = 0;
+
     void set_up(int picture, point at);
-    /// Hides the button behind menus, and fades it under a finger or over the action.
+    /// Hides the button behind menus, and fades it under a finger or over the action. Hidden, it
+    /// still counts touches.
     void update_look(bool touched);
     void press_in(bool down);
-    void draw_with_hint(double largest_pulse);
-    /// The key or pad button that does the same, for those who do not play by touch.
-    void draw_prompt(sprite_id prompt) const;
+    bool ring_running(double largest_pulse) const;
+    /// Whether the button is drawn: always for a finger, and for others while it hints.
+    bool show(bool hinting);
+    /// The button, and for those who do not play by touch the key or pad button that does the same.
+    void draw_button(sprite_id prompt) const;
+    void draw_with_hint(double largest_pulse, sprite_id prompt);
 };
 
 /// Publishes 9 in the frame of a touch and counts down from there.

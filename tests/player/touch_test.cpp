@@ -3,6 +3,10 @@
 #include "player/touch_buttons.h"
 #include "player/touch_stick.h"
 #include "tests/player/arena.h"
+#include "tests/screens/screen_test.h"
+
+#include <functional>
+#include <string_view>
 
 namespace vantle {
 namespace {
@@ -24,7 +28,7 @@ TEST_F(touch, the_stick_comes_to_the_finger_from_the_rooms_first_touch_on) {
 }
 
 TEST_F(touch, a_mouse_aims_exactly_along_its_drag_wherever_that_begins) {
-    // The last of them ends on the jump button, after a click on it.
+    // The last two begin and end on the jump button, which a mouse player does not see.
     const point on_jump_button = first<jump_button>()->position();
     const std::pair<point, point> drags[]{{{250, 60}, {-20, 0}},
                                           {{380, 120}, {0, -20}},
@@ -35,7 +39,7 @@ TEST_F(touch, a_mouse_aims_exactly_along_its_drag_wherever_that_begins) {
         feed::set_mouse_button(mouse_button::left, true);
         run(3);
         EXPECT_FALSE(hero().aiming()) << from.x;
-        EXPECT_EQ(game().jump_press > 0, from == on_jump_button) << from.x;
+        EXPECT_EQ(game().jump_press, 0) << from.x;
         feed::move_mouse(from + drag + to_screen);
         run(12);
         if (drag != point{}) {
@@ -69,11 +73,45 @@ TEST_F(touch, a_drag_is_one_press_of_the_dpad) {
     }
 }
 
+TEST_F(touch, the_buttons_show_only_to_a_finger_while_they_have_nothing_to_hint) {
+    const std::pair<const char*, std::function<void()>> devices[]{
+        {"keys", [this] { press(key::other); }},
+        {"pad", [this] { press(pad_button::select); }},
+        {"finger", [] {
+             feed::touch(0, {20, 20});
+         }}};
+    for (const auto& [name, use] : devices) {
+        use();
+        run(2);
+        const bool by_touch = name == std::string_view{"finger"};
+        EXPECT_EQ(first<jump_button>()->shown, by_touch) << name;
+        EXPECT_EQ(first<throw_button>()->shown, by_touch) << name;
+        EXPECT_EQ(first<slow_button>()->shown, by_touch) << name;
+        feed::lift(0);
+    }
+}
+
 TEST_F(touch, the_slow_button_also_gives_the_count_that_takes_an_offer) {
     game().slow_cooldown = 10;
     run(20);
     hero_input{*this, hero_input::device::touch}.press_bubble();
     EXPECT_TRUE(run_until([] { return game().throw_press == throw_button::fires_at; }, 3));
+}
+
+struct touch_in_a_world : screen_test {};
+
+TEST_F(touch_in_a_world, a_pad_player_sees_the_door_hint_unbroken) {
+    game().runs = 1;
+    jump_to_room(*session, room_upgrade_get);
+    await_hero(*session);
+    press(pad_button::select);
+    run_until([] { return game().room_time == 250; });
+    EXPECT_FALSE(first<jump_button>()->shown);
+    // The hero stands on the door it came in by, in a room with nothing to fight.
+    for (int frame = 0; frame < 40; ++frame) {
+        run();
+        EXPECT_TRUE(first<jump_button>()->shown) << frame;
+    }
 }
 
 } // namespace
