@@ -8,6 +8,7 @@
 #include "enemies/enemy_parent.h"
 #include "player/player.h"
 #include "player/touch_stick.h"
+#include "screens/overlays.h"
 #include "screens/pause_menu.h"
 
 namespace vantle {
@@ -31,7 +32,8 @@ void touch_button::set_up(int picture, point at) {
 }
 
 void touch_button::update_look(bool touched) {
-    visible = exists<player>() && !game().map_toggle && !exists<pause_menu>();
+    visible =
+        exists<player>() && !loading_screen_shown() && !game().map_toggle && !exists<pause_menu>();
     shown = false;
     door_timer_before = door_timer;
     const bool on_stuff =

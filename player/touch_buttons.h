@@ -21,8 +21,8 @@ protected:
     int door_timer_before = 0;
 
     void set_up(int picture, point at);
-    /// Hides the button behind menus, and fades it under a finger or over the action. Hidden, it
-    /// still counts touches.
+    /// Hides the button behind menus and the loading screen, and fades it under a finger or over
+    /// the action. Hidden, it still counts touches.
     void update_look(bool touched);
     void press_in(bool down);
     bool ring_running(double largest_pulse) const;

@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "player/touch_buttons.h"
 #include "player/tutorial_prompts.h"
+#include "screens/overlays.h"
 #include "screens/pause_menu.h"
 #include "screens/upgrade_icon.h"
 
@@ -34,7 +35,7 @@ void mobile_stick::on_create() {
 }
 
 void mobile_stick::on_frame() {
-    visible = exists<player>();
+    visible = exists<player>() && !loading_screen_shown();
     if (const auto aim = pad_aim_direction()) knob = position() + along(*aim, knob_distance);
 }
 

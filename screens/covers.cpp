@@ -8,6 +8,7 @@
 #include "screens/inks.h"
 #include "screens/layout.h"
 #include "screens/overlay_steps.h"
+#include "screens/overlays.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
 
@@ -28,10 +29,15 @@ void draw_death_circle() {
         fill_circle(room_centre, 1000, ink::night);
 }
 
+bool loading_screen_shown() {
+    const auto& g = game();
+    return g.is_hub_room && !g.world_generated;
+}
+
 void draw_loading_screen() {
     constexpr int frames_an_image = 5;
     auto& g = game();
-    if (!g.is_hub_room || g.world_generated) return;
+    if (!loading_screen_shown()) return;
 
     fill_rect(whole_room, black);
     places::loading.moved_to({240, g.loading_sprite_y - 35})
