@@ -77,6 +77,11 @@ void end_run() {
 
 } // namespace
 
+bool death_is_final() {
+    const auto& g = game();
+    return g.dead_time > 0 && g.player_dead_times >= g.player_dead_times_max;
+}
+
 void watch_for_death() {
     auto& g = game();
     set_deaths_allowed();
@@ -90,7 +95,7 @@ void watch_for_death() {
     if (exists<player_dead>()) return;
     if (g.curse_one_more_time && g.player_dead_times == 1)
         spare_hero();
-    else if (g.player_dead_times >= g.player_dead_times_max)
+    else if (death_is_final())
         end_run();
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets.h"
 #include "core/button_prompts.h"
+#include "core/death.h"
 #include "core/game_system.h"
 #include "core/touch_polling.h"
 #include "enemies/bullet.h"
@@ -32,8 +33,8 @@ void touch_button::set_up(int picture, point at) {
 }
 
 void touch_button::update_look(bool touched) {
-    visible =
-        exists<player>() && !loading_screen_shown() && !game().map_toggle && !exists<pause_menu>();
+    visible = exists<player>() && !death_is_final() && !loading_screen_shown() &&
+              !game().map_toggle && !exists<pause_menu>();
     shown = false;
     door_timer_before = door_timer;
     const bool on_stuff =

@@ -17,12 +17,12 @@ struct touch_button : object<touch_button> {
     bool shown = false;
 
 protected:
-    /// The count as this frame began.
+    /// `door_timer` as the frame began: one that has grown since is being raised for a hint.
     int door_timer_before = 0;
 
     void set_up(int picture, point at);
-    /// Hides the button behind menus and the loading screen, and fades it under a finger or over
-    /// the action. Hidden, it still counts touches.
+    /// Hides the button behind menus and the loading screen and once the hero has fallen for good,
+    /// and fades it under a finger or over the action. Hidden, it still counts touches.
     void update_look(bool touched);
     void press_in(bool down);
     bool ring_running(double largest_pulse) const;

@@ -1,6 +1,7 @@
 #include "player/touch_stick.h"
 
 #include "assets.h"
+#include "core/death.h"
 #include "core/game_system.h"
 #include "core/touch_polling.h"
 #include "player/player.h"
@@ -35,7 +36,7 @@ void mobile_stick::on_create() {
 }
 
 void mobile_stick::on_frame() {
-    visible = exists<player>() && !loading_screen_shown();
+    visible = exists<player>() && !death_is_final() && !loading_screen_shown();
     if (const auto aim = pad_aim_direction()) knob = position() + along(*aim, knob_distance);
 }
 

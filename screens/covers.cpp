@@ -1,5 +1,6 @@
 
 #include "assets.h"
+#include "core/death.h"
 #include "core/game_system.h"
 #include "core/text.h"
 #include "enemies/bullet.h"
@@ -16,9 +17,8 @@ namespace vantle {
 
 void draw_death_circle() {
     const auto& g = game();
-    const bool final_death = g.dead_time > 0 && g.player_dead_times >= g.player_dead_times_max;
     const bool castle_opening = current_room() == room_HUB_HUB && g.room_time < 100;
-    if (!final_death && !castle_opening) return;
+    if (!death_is_final() && !castle_opening) return;
 
     // Bullets first: what an exploding enemy lets fly goes in the next frame.
     destroy_all<bullet>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets.h"
+#include "core/death.h"
 #include "core/game_system.h"
 #include "player/death.h"
 #include "player/player.h"
@@ -74,9 +75,7 @@ void hud_hp::on_timer(int number) {
 }
 
 void hud_hp::on_frame() {
-    const auto& g = game();
-    const bool final_death = g.dead_time > 0 && g.player_dead_times >= g.player_dead_times_max;
-    if (current_room() == room_ending || final_death) visible = false;
+    if (current_room() == room_ending || death_is_final()) visible = false;
     depth = exists<bat_transition>() ? depth_under_bats : own_depth;
     ++anim_time;
     if (timer[wobble_timer] > 0) angle = random_int(-5, 5);

@@ -3,6 +3,8 @@
 #include "player/knife.h"
 #include "player/particles.h"
 #include "player/slow_collider.h"
+#include "player/touch_buttons.h"
+#include "player/touch_stick.h"
 #include "tests/player/arena.h"
 
 namespace vantle {
@@ -40,6 +42,23 @@ TEST_F(death, the_final_one_counts_the_run_and_leads_to_a_whole_hero_in_the_cast
     EXPECT_EQ(game().player_hp, 8);
     run(300);
     EXPECT_TRUE(pad.pass_turn());
+}
+
+TEST_F(death, the_final_one_clears_the_screen_for_the_portal) {
+    game().meta_upg_to_show = 2;
+    game().shard_collected_time = 1;
+    // A touch player, who sees every control.
+    feed::touch(0, {20, 20});
+    run(2);
+    feed::lift(0);
+    run(100);
+    ASSERT_TRUE(first<mobile_stick>()->visible && first<jump_button>()->shown);
+    hurt_hero({.damage = 8});
+    run(2);
+    const double popup_clock = game().shard_collected_time;
+    run(100);
+    EXPECT_EQ(game().shard_collected_time, popup_clock) << "the popup went on over the portal";
+    EXPECT_FALSE(first<mobile_stick>()->visible || first<jump_button>()->visible);
 }
 
 TEST_F(death, a_spared_one_leaves_the_hero_in_place_and_gathers_its_shreds) {
