@@ -39,4 +39,11 @@ void map_mobile::on_frame() {
     if (refresh_press > 1) --refresh_press;
 }
 
+void map_mobile::on_draw() {
+    // The frame goes with the small map, which the final fade and a death take away.
+    const auto& g = game();
+    if (!g.draw_hud || g.dead_time > 0) return;
+    draw_self();
+}
+
 } // namespace vantle

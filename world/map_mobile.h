@@ -12,6 +12,7 @@ struct map_mobile : object<map_mobile> {
 
     void on_create() override;
     void on_frame() override;
+    void on_draw() override;
 };
 
 } // namespace vantle

@@ -101,6 +101,16 @@ TEST_F(finale, the_ending_has_no_pause) {
     EXPECT_FALSE(exists<pause_menu>());
 }
 
+TEST_F(finale, the_fade_after_the_final_boss_hides_the_small_map_with_the_rest_of_the_hud) {
+    meet_final_boss();
+    run(100);
+    destroy_all<big_boss>();
+    ASSERT_TRUE(run_until([] { return game().final_transition_alpha == 450; }));
+    // The corner of the small map, clear of the menu button below it.
+    constexpr rect small_map{404, 17, 464, 72};
+    EXPECT_EQ(pixels_of(rgb(32, 24, 48), small_map), small_map.width() * small_map.height());
+}
+
 TEST_F(finale, the_castle_rumbles_again_in_the_second_ending_of_one_sitting) {
     enter(room_ending);
     run(1100);
