@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "core/game_system.h"
 #include "enemies/enemy.h"
+#include "player/death.h"
 #include "player/hook_next.h"
 #include "player/knife.h"
 #include "player/mouse.h"
@@ -47,6 +48,8 @@ void player_hook::on_destroy() {
 }
 
 void player_hook::on_frame() {
+    // A hero that dies on the way, or is drawn into a portal, never lands: its mark goes with it.
+    visible = exists<player>() && !exists<player_dead>();
     if (const auto* spot = landing_spot_under(*this)) angle = spot->angle;
     destroy_all<hook_next>();
     if (auto* hero = overlapping<player>()) hold(*hero);

@@ -2,6 +2,7 @@
 #include "player/hurt.h"
 #include "player/knife.h"
 #include "player/particles.h"
+#include "player/player_hook.h"
 #include "player/slow_collider.h"
 #include "player/touch_buttons.h"
 #include "player/touch_stick.h"
@@ -32,6 +33,8 @@ TEST_F(death, the_final_one_counts_the_run_and_leads_to_a_whole_hero_in_the_cast
     hurt_hero({.damage = 8});
     run(2);
     EXPECT_TRUE(exists<player_dead>() && exists<death_portal>());
+    ASSERT_TRUE(exists<player_hook>());
+    EXPECT_FALSE(first<player_hook>()->visible) << "the mark of the cut jump stays on the screen";
     run(300);
     EXPECT_TRUE(exists<death_portal>());
     EXPECT_GT(hero().x, room_width) << "the jump it died in is not finished";
