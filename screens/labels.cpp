@@ -45,7 +45,9 @@ void draw_map_labels() {
     const auto* marker = first<map_player>();
     const bool target_chosen = marker && marker->warp_room && marker->warp_room != current_room();
     places::map_action.draw(get_string_coord(target_chosen ? text_row::travel : text_row::back, 1));
-    if (const auto* stick = first<mobile_stick>()) draw_stick_hint(*stick);
+    // A pad hides the stick (it moves the map by itself), and the stick's words go with it.
+    const auto* stick = first<mobile_stick>();
+    if (stick && last_input_device() != input_device::pad) draw_stick_hint(*stick);
 }
 
 void draw_version() {

@@ -32,18 +32,6 @@ struct screen_test : game_test {
         if (way == way_of_play::touch) tap({240, 236});
         run();
     }
-
-    /// Runs a frame and counts the pixels of one colour in a part of the room.
-    int pixels_of(colour wanted, const rect& area) {
-        remove_layer("Effect_1"); // It would posterise the colour away.
-        const bitmap& screen = draw();
-        int found = 0;
-        for (int y = 0; y < screen.height; ++y)
-            for (int x = 0; x < screen.width; ++x)
-                found += area.contains({x + visible_area.left, y + visible_area.top}) &&
-                         static_cast<colour>(screen.row(y)[x] & 0xffffff) == wanted;
-        return found;
-    }
 };
 
 } // namespace vantle

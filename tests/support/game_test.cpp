@@ -1,5 +1,6 @@
 #include "tests/support/game_test.h"
 
+#include "screens/layout.h"
 #include "tools/playtest/script.h"
 
 #include <iostream>
@@ -50,6 +51,17 @@ void game_test::plug_pad() {
 const bitmap& game_test::draw() {
     session->run(1, true);
     return session->screen();
+}
+
+int game_test::pixels_of(colour wanted, const rect& area) {
+    remove_layer("Effect_1"); // It would posterise the colour away.
+    const bitmap& screen = draw();
+    int found = 0;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x)
+            found += area.contains({x + visible_area.left, y + visible_area.top}) &&
+                     static_cast<colour>(screen.row(y)[x] & 0xffffff) == wanted;
+    return found;
 }
 
 bool game_test::logged(std::string_view words) {

@@ -41,6 +41,8 @@ struct game_test : testing::Test {
 
     /// Runs one frame with pixels.
     const bitmap& draw();
+    /// Runs a frame and counts the pixels of one colour in a part of the room.
+    int pixels_of(colour wanted, const rect& area);
     bool logged(std::string_view words);
 };
 

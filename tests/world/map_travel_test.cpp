@@ -1,3 +1,4 @@
+#include "player/touch_stick.h"
 #include "tests/world/pad_player.h"
 #include "world/map_grid.h"
 #include "world/room_pools.h"
@@ -108,6 +109,18 @@ TEST_F(big_map, opens_and_closes_at_a_tap_on_the_small_map) {
         run(20);
         EXPECT_EQ(game().map_toggle, open);
     }
+}
+
+TEST_F(big_map, names_the_touch_stick_only_while_the_stick_shows) {
+    start_between_rooms();
+    tap(pad_button::y);
+    ASSERT_TRUE(game().map_toggle);
+    const point base = first<mobile_stick>()->position();
+    const double top = base.y > room_centre.y ? base.y - 60 : base.y + 50;
+    const rect words{base.x - 40, top, base.x + 40, top + 12};
+    EXPECT_EQ(pixels_of(white, words), 0) << "the pad player is told about a stick it cannot see";
+    press(key::right);
+    EXPECT_GT(pixels_of(white, words), 20);
 }
 
 TEST_F(big_map, reveal_upgrades_show_their_rooms_and_no_others) {
