@@ -16,6 +16,7 @@ public:
     virtual ~backend() = default;
 
     virtual void log(std::string_view /*line*/) {}
+    virtual void debug_log(std::string_view /*line*/) {}
     virtual std::string language() const { return "en"; }
     virtual void open_link(const std::string& /*address*/) {}
     virtual void set_fullscreen(bool /*on*/) {}

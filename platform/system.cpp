@@ -37,6 +37,11 @@ void log_line(std::string_view line) {
     machine->log(line);
 }
 
+void debug_line(std::string_view line) {
+    const std::scoped_lock lock{log_lock};
+    machine->debug_log(line);
+}
+
 std::string system_language() {
     return machine->language();
 }

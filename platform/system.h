@@ -7,7 +7,10 @@
 
 namespace vantle {
 
+/// A line for the player too: a missing device, a save that cannot be written.
 void log_line(std::string_view line);
+/// A trace for whoever works on the game: the playtest keeps it, the window does not print it.
+void debug_line(std::string_view line);
 
 /// Two lower-case letters, such as "en".
 std::string system_language();

@@ -89,9 +89,9 @@ void in_between_scenary::on_create() {
 
 void in_between_scenary::on_frame() {
     if (++time != 3) return;
-    log_line("depth " + std::to_string(rounded(depth)));
-    log_line(std::to_string(rounded(x)));
-    log_line(std::to_string(rounded(y)));
+    debug_line("depth " + std::to_string(rounded(depth)));
+    debug_line(std::to_string(rounded(x)));
+    debug_line(std::to_string(rounded(y)));
 }
 
 void walls::on_frame() {

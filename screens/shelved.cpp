@@ -122,7 +122,7 @@ void instance_count_test::on_frame() {
             if (&each != this && &each.own_kind() == kinds[kind_number] && overlaps(each))
                 found.emplace_back(each);
     }
-    if (!found.empty()) log_line(std::to_string(found.size()));
+    if (!found.empty()) debug_line(std::to_string(found.size()));
     if (++kind_number <= last_kind_number) return;
     kind_number = 0;
     found.clear();

@@ -60,14 +60,14 @@ point next_try(side wall) {
     auto& candidates = game().door_candidates[wall];
     int& tries = game().door_tries[wall];
     ++tries;
-    if (wall == side::up) log_line(fmt::format("up tries {}", tries));
+    if (wall == side::up) debug_line(fmt::format("up tries {}", tries));
 
     const auto cells_in =
         std::ranges::count_if(search.step_in_after, [&](int n) { return tries > n; });
     if (tries % refill_period == 0 || candidates.empty()) refill_candidates(wall);
     if (tries > search.last_try) {
         tries = 1;
-        log_line(fmt::format("{} ROOM POS LOOP", name_of(wall)));
+        debug_line(fmt::format("{} ROOM POS LOOP", name_of(wall)));
     }
 
     const auto chosen = candidates.begin() + random_int(0, static_cast<int>(candidates.size()) - 1);

@@ -126,7 +126,7 @@ void exit_sides::on_frame() {
     // A player can be out of an empty room before a late door has come of age.
     if (!saved_spot && (time >= save_time || ready) && time >= accepted_time && marker->is_home()) {
         saved_spot = position();
-        log_line(fmt::format("{} position saved", name_of(side)));
+        debug_line(fmt::format("{} position saved", name_of(side)));
     }
     if (time == accepted_time) bring_hero_in(*marker);
 

@@ -134,7 +134,7 @@ void map_cell::try_special_windows() {
         return;
     become(window->becomes);
     if (window->extra_step) ++life_time;
-    log_line(window->log);
+    debug_line(window->log);
 }
 
 void map_cell::become(room_kind special) {

@@ -55,7 +55,7 @@ void map_cell::check_quotas() {
     if (g.tails_created > 1) --g.tails_created;
     g.room_time = quota_rewind;
     g.map_loops = map_generation_state::emergency_loop - 1;
-    log_line("MUNDO IMCOMPLETO CELL");
+    debug_line("MUNDO IMCOMPLETO CELL");
 }
 
 void map_cell::prune() {

@@ -67,7 +67,7 @@ void map_player::find_actual_room() {
     if (game().is_hub_room && game().this_biome_time < 100 && actual_room &&
         actual_room->status != cell_status::resolved) {
         actual_room->status = cell_status::resolved;
-        log_line("map player set room override");
+        debug_line("map player set room override");
     }
 }
 

@@ -133,7 +133,7 @@ void start_map_again() {
 }
 
 void send_emergency_walker() {
-    log_line("EMERGENCY LOOP");
+    debug_line("EMERGENCY LOOP");
     const int column = pick({-1, 1, 0});
     auto& walker = create<map_center>(place_of(column, pick({-1, 1, 0})));
     walker.main_direction = side::down;

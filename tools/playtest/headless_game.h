@@ -48,6 +48,7 @@ struct noting_backend : backend {
         : echo_log(options.echo_log), system_language(options.language) {}
 
     void log(std::string_view line) override;
+    void debug_log(std::string_view line) override { log(line); }
     std::string language() const override { return system_language; }
     void open_link(const std::string& address) override { links.push_back(address); }
     void set_fullscreen(bool on) override { fullscreen = on; }
