@@ -23,6 +23,14 @@ TEST_F(generation, the_check_notices_a_miniboss_that_is_cut_off) {
     EXPECT_EQ(map_fault(), "a miniboss cannot be reached");
 }
 
+TEST_F(generation, leaves_its_traces_out_of_what_a_player_reads) {
+    start_in_world(1);
+    run(300);
+    EXPECT_TRUE(logged("position saved"));
+    EXPECT_TRUE(logged("primeira tentativa"));
+    EXPECT_EQ(session->machine().player_lines, 0);
+}
+
 TEST_F(generation, special_rooms_keep_their_distance_and_meet_their_quotas) {
     constexpr std::array<std::array<int, 2>, 4> minibosses_and_altars{
         {{1, 1}, {1, 2}, {2, 2}, {2, 3}}};

@@ -24,7 +24,7 @@ temporary_folder::~temporary_folder() {
     remove_all(path_, ignored);
 }
 
-void noting_backend::log(std::string_view line) {
+void noting_backend::debug_log(std::string_view line) {
     constexpr std::ptrdiff_t lines_kept = 1000;
     if (echo_log) fmt::print(stderr, "{}\n", line);
     if (std::ssize(log_lines) == 2 * lines_kept)

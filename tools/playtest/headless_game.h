@@ -47,8 +47,14 @@ struct noting_backend : backend {
     explicit noting_backend(const run_options& options)
         : echo_log(options.echo_log), system_language(options.language) {}
 
-    void log(std::string_view line) override;
-    void debug_log(std::string_view line) override { log(line); }
+    /// Both kinds of line are kept; these are the ones that the window would print too.
+    int player_lines = 0;
+
+    void log(std::string_view line) override {
+        ++player_lines;
+        debug_log(line);
+    }
+    void debug_log(std::string_view line) override;
     std::string language() const override { return system_language; }
     void open_link(const std::string& address) override { links.push_back(address); }
     void set_fullscreen(bool on) override { fullscreen = on; }
