@@ -157,17 +157,13 @@ void boss_parent::offer_aim_point(const player& hero) {
     const bool searching = in_range(hero.idle_time, 6, 54) && !can_be_knifed;
     xx = searching ? random_int(-7, 7) : 0;
     yy = searching ? random_int(-7, 7) : 0;
-    player_dirtome = std::abs(hero.direction_to(*this) - 180);
-    can_be_knifed = !on_line<parent_solid>({x + xx, y + yy}, hero.position());
+    judge_aim_point(hero);
 }
 
+// A boss is large, so its mark waits until the aim has come to its centre.
 void boss_parent::draw_aim_lock() const {
-    const auto* hero = first<player>();
-    const auto* aim = overlapping<control_target>();
-    if (!hero || !aim || hero->knifes == 0 || !can_be_knifed) return;
-    if (!game().gamepad_hold_x || !game().aim_assist_toggle) return;
-    if (aim->distance_to(position()) > 3) return;
-    draw_sprite(spr_auto_aim, 0, position(), {.angle = static_cast<double>(game().room_time)});
+    const auto* aim = lock_holding_here();
+    if (aim && aim->distance_to(position()) <= 3) draw_lock_mark();
 }
 
 } // namespace vantle

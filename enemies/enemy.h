@@ -192,8 +192,8 @@ private:
     void place_head(const player& hero);
     void settle_depth();
     void face_as_walker(const player& hero);
-    void face_as_flyer(const player& hero);
-    void turn_body_toward(const player& hero);
+    void face_as_flyer(player& hero);
+    void turn_body_toward(player& hero);
     void offer_aim_point(const player& hero);
 
     // enemy_drawing.cpp

@@ -4,7 +4,6 @@
 #include "enemies/enemy_looks.h"
 #include "enemies/penguin_head.h"
 #include "enemies/spawn_effects.h"
-#include "player/control_target.h"
 #include "player/player.h"
 #include "screens/shadow.h"
 
@@ -73,10 +72,7 @@ void enemy::draw_marks(const player& hero) const {
     const int mark_image = run.room_time / 5;
     if (planning && x_target_draw_time > mark_delay)
         draw_sprite(spr_enemy_will_hit, mark_image, position(), {});
-
-    const bool assisting = run.gamepad_hold_x && run.aim_assist_toggle && hero.knifes > 0;
-    if (assisting && can_be_knifed && overlapping<control_target>())
-        draw_sprite(spr_auto_aim, 0, position(), {.angle = static_cast<double>(run.room_time)});
+    if (lock_holding_here()) draw_lock_mark();
 }
 
 } // namespace vantle

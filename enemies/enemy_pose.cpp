@@ -92,7 +92,7 @@ void enemy::face_as_walker(const player& hero) {
     }
 }
 
-void enemy::face_as_flyer(const player& hero) {
+void enemy::face_as_flyer(player& hero) {
     const kind_traits& row = traits();
     const int facing = x < hero.x ? 1 : -1;
     // These two keep watching the hero even while frozen.
@@ -108,14 +108,11 @@ void enemy::face_as_flyer(const player& hero) {
 }
 
 /// Once it has lost sight of the hero it goes on facing the points around him for a while.
-void enemy::turn_body_toward(const player& hero) {
-    if (seeing_player && fly_facing_time == 0) {
-        c_image_angle = direction_to(hero);
-        return;
-    }
-    fly_facing_time = 60;
-    if (const auto* aim_point = nearest<player_shoot_point>(position()))
-        c_image_angle = direction_to(*aim_point);
+void enemy::turn_body_toward(player& hero) {
+    const bool watching = seeing_player && fly_facing_time == 0;
+    if (!watching) fly_facing_time = 60;
+    if (const auto* seen = sight_target(hero, position(), watching))
+        c_image_angle = direction_to(*seen);
 }
 
 /// Early in each rest the point wanders over the body, so that the aim assist can find a part of
@@ -129,8 +126,7 @@ void enemy::offer_aim_point(const player& hero) {
         xx = offset.x;
         yy = offset.y;
     }
-    can_be_knifed = !on_line<parent_solid>({x + xx, y + yy}, hero.position());
-    player_dirtome = std::abs(hero.direction_to(*this) - 180);
+    judge_aim_point(hero);
 }
 
 } // namespace vantle

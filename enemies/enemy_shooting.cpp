@@ -56,10 +56,9 @@ void enemy::on_frame_begin() {
 }
 
 void enemy::choose_bullet_target(player& hero) {
-    if (enemy_type == enemy_kind::shielder || !on_line<solid>(position(), hero.position()))
-        bullet_target = hero;
-    else if (auto* aim_point = nearest<player_shoot_point>(position()))
-        bullet_target = aim_point;
+    const bool in_sight =
+        enemy_type == enemy_kind::shielder || !on_line<solid>(position(), hero.position());
+    if (auto* seen = sight_target(hero, position(), in_sight)) bullet_target = seen;
 }
 
 void enemy::wait_and_fire(const player& hero) {

@@ -35,10 +35,8 @@ void penguin_head::on_frame() {
 
 void penguin_head::aim(player& hero) {
     if (creator->slow || creator->dying() || creator->my_bullet || hero.idle_time <= 1) return;
-    if (!on_line<parent_solid>(position(), hero.position()))
-        target = hero;
-    else if (auto* aim_point = nearest<player_shoot_point>(position()))
-        target = aim_point;
+    const bool in_sight = !on_line<parent_solid>(position(), hero.position());
+    if (auto* seen = sight_target(hero, position(), in_sight)) target = seen;
     if (target) angle += angle_difference(direction_to(*target), angle) * 0.1;
 }
 

@@ -18,6 +18,11 @@ void player_shoot_point::on_frame() {
     if (time == 5 && overlapping<solid>()) destroy();
 }
 
+instance* sight_target(instance& hero, point from, bool in_sight) {
+    if (in_sight) return &hero;
+    return nearest<player_shoot_point>(from);
+}
+
 void lay_arrival_aim_points(point hero) {
     for (const side way : {side::right, side::left, side::up, side::down})
         create<player_shoot_point>(hero + offset_toward(way, 50));

@@ -12,6 +12,10 @@ struct player_shoot_point : object<player_shoot_point> {
     void on_frame() override;
 };
 
+/// What an enemy at `from` aims at: the hero while it is in sight, else the nearest aim point;
+/// none when neither is there.
+instance* sight_target(instance& hero, point from, bool in_sight);
+
 /// Four points well away from a hero that has only just been made.
 void lay_arrival_aim_points(point hero);
 /// Replaces all points by a ring of eight.
