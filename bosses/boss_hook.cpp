@@ -27,10 +27,6 @@ constexpr int rest_on_hook = 15;
 /// A boss that has rested longer than this no longer jumps to places behind it.
 constexpr int settled_rest = 30;
 
-double cell_centre(double coordinate) {
-    return coordinate - std::fmod(coordinate, jump_cell) + jump_cell / 2.0;
-}
-
 bool teleports(const big_boss& owner) {
     return owner.traits->movement_type == boss_movement::teleport;
 }

@@ -26,10 +26,6 @@ constexpr int sight_rules_until = 89;
 constexpr int curse_takes_at_most = 6;
 constexpr int curse_leaves_at_least = 5;
 
-double cell_centre(double coordinate) {
-    return std::trunc(coordinate / cell_size) * cell_size + cell_size / 2;
-}
-
 bool in_play_area(point at) {
     return in_range(at.x, 80, 400) && in_range(at.y, 20, 260);
 }

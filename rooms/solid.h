@@ -4,11 +4,17 @@
 #include "platform/platform.h"
 
 #include <array>
+#include <cmath>
 
 namespace vantle {
 
 /// The side of a cell of the play grid, in pixels.
 inline constexpr double cell_size = 20;
+
+/// The centre of the cell that holds `coordinate`, on either axis.
+inline double cell_centre(double coordinate) {
+    return coordinate - std::fmod(coordinate, cell_size) + cell_size / 2;
+}
 
 /// Anything that stops movement. On its own it is one loose cell of rubble.
 struct parent_solid : object<parent_solid> {
