@@ -138,9 +138,6 @@ bool key_held(key which) {
 bool key_pressed(key which) {
     return entry(input.keys, which).pressed();
 }
-bool key_released(key which) {
-    return entry(input.keys, which).released();
-}
 bool any_key_pressed() {
     return std::ranges::any_of(input.keys, &button::pressed);
 }
@@ -160,9 +157,6 @@ point mouse_position() {
 
 bool touch_held(int touch) {
     return input.fingers.at(touch).held;
-}
-bool touch_pressed(int touch) {
-    return input.fingers.at(touch).pressed();
 }
 point touch_position(int touch) {
     return input.fingers.at(touch).at;

@@ -23,7 +23,6 @@ inline constexpr int key_count = static_cast<int>(key::other) + 1;
 
 bool key_held(key which);
 bool key_pressed(key which);
-bool key_released(key which);
 bool any_key_pressed();
 
 enum class mouse_button { left, right };
@@ -37,7 +36,6 @@ point mouse_position(); ///< In screen coordinates.
 inline constexpr int touch_count = 2;
 
 bool touch_held(int touch);
-bool touch_pressed(int touch);
 point touch_position(int touch); ///< In screen coordinates; kept after the finger lifts.
 
 /// Named by place, as on the most common pad: `a` is the lowest face button.

@@ -31,11 +31,6 @@ bool instance::is(const kind& wanted) const {
     return false;
 }
 
-void instance::set_velocity(point step) {
-    speed = distance(point{}, step);
-    if (speed > 0) direction = direction_between({}, step);
-}
-
 sprite_style instance::style() const {
     return {.xscale = xscale, .yscale = yscale, .angle = angle, .tint = tint, .alpha = alpha};
 }

@@ -107,7 +107,6 @@ struct instance {
     void ease_to(point target, double fraction) { move_to(eased(position(), target, fraction)); }
     void set_scale(double both) { xscale = yscale = both; }
     point velocity() const { return along(direction, speed); }
-    void set_velocity(point step);
     double direction_to(point target) const { return direction_between(position(), target); }
     double direction_to(const instance& other) const { return direction_to(other.position()); }
 

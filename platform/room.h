@@ -47,7 +47,6 @@ struct heat_haze_filter {
     wave first;
     wave second;
     double chroma_spread = 0;
-    double camera_offset_scale = 0;
 };
 struct distortion_filter {
     double scale = 1;

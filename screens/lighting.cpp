@@ -11,23 +11,16 @@ namespace {
 /// What the unlit room loses of each colour.
 constexpr colour darkness = rgb(110, 110, 90);
 
-void shine(double size_a, double size_b, point centre, colour core) {
-    const double radius = random_real(std::min(size_a, size_b), std::max(size_a, size_b)) / 2;
-    const point on_surface = centre - camera().position;
-    const surface_target into{game().light};
-    set_blend_mode(blend_mode::subtract);
-    fill_ellipse(rect{-radius, -radius, radius, radius}.moved(on_surface), core, black, 1);
-    set_blend_mode(blend_mode::normal);
-}
-
 } // namespace
 
 void circle_of_light(double max_size, double min_size, point centre) {
-    shine(max_size, min_size, centre, white);
-}
-
-void circle_of_light_blue(double max_size, double min_size, point centre) {
-    shine(max_size, min_size, centre, rgb(0, 0, 255));
+    const double radius =
+        random_real(std::min(max_size, min_size), std::max(max_size, min_size)) / 2;
+    const point on_surface = centre - camera().position;
+    const surface_target into{game().light};
+    set_blend_mode(blend_mode::subtract);
+    fill_ellipse(rect{-radius, -radius, radius, radius}.moved(on_surface), white, black, 1);
+    set_blend_mode(blend_mode::normal);
 }
 
 void draw_lighting() {

@@ -12,7 +12,6 @@ void draw_lighting();
 
 /// Punches a flickering hole into the darkness; its diameter lies between the two sizes.
 void circle_of_light(double max_size, double min_size, point centre);
-void circle_of_light_blue(double max_size, double min_size, point centre);
 
 /// A light that closes in on the hero when a room starts.
 struct surface_refresher : object<surface_refresher> {
