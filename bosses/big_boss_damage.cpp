@@ -81,7 +81,7 @@ void big_boss::feel_thrown_sword() {
 void big_boss::feel_deflected_bullet() {
     auto* shot = overlapping<bullet>();
     if (!shot || !vulnerable()) return;
-    const bool is_laser = shot->type_ == bullet_type::sniper2;
+    const bool is_laser = shot->type == bullet_type::sniper2;
     if (!shot->deflected && !(is_laser && shot->laser_deflected)) return;
     if (is_laser) shot->hitwall = true;
     if (++bullet_damage != thresholds.bullet_damage) return;
@@ -101,7 +101,7 @@ void big_boss::take_hit() {
     --take_damage;
     shake_time = 12;
     if (auto* shot = overlapping<bullet>(); shot && vulnerable()) {
-        if (shot->type_ != bullet_type::sniper2 && shot->type_ != bullet_type::laser_line)
+        if (shot->type != bullet_type::sniper2 && shot->type != bullet_type::laser_line)
             shot->destroy();
     }
     drop_orbs();

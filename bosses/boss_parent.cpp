@@ -49,7 +49,7 @@ void play_boss_hit_sound() {
 
 bullet& fire_boss_bullet(bullet_type type, point from, double direction, double depth) {
     auto& shot = create<bullet>(from, depth);
-    shot.type_ = type;
+    shot.type = type;
     shot.direction = normal_angle(direction);
     shot.creator_name = bullet_source::boss;
     if (game().curse_strong_bosses) shot.damage = strong_bullet_damage;

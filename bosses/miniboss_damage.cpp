@@ -72,7 +72,7 @@ void boss_object::feel_thrown_sword() {
 void boss_object::feel_deflected_bullet() {
     auto* shot = overlapping<bullet>();
     if (!shot || !vulnerable()) return;
-    const bool is_laser = shot->type_ == bullet_type::sniper2;
+    const bool is_laser = shot->type == bullet_type::sniper2;
     if (!shot->deflected && !(is_laser && shot->laser_deflected)) return;
     if (take_damage == 0 && try_hit_sound()) show_slash();
     if (is_laser) shot->hitwall = true;
@@ -84,7 +84,7 @@ void boss_object::feel_deflected_bullet() {
 // The count sinks in threes and may go below 0, so the bullet after a hit needs longer contact.
 void boss_object::settle_bullet_count() {
     const auto* shot = vulnerable() ? overlapping<bullet>() : nullptr;
-    if (shot && shot->type_ != bullet_type::sniper2) return;
+    if (shot && shot->type != bullet_type::sniper2) return;
     if (shot && shot->deflected && shot->laser_deflected)
         bullet_damage += 3;
     else if (bullet_damage > 0)

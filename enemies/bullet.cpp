@@ -63,8 +63,8 @@ void bullet::on_frame() {
     move_by_turns(*hero);
     if (is_laser()) breathe_as_laser();
     count_down(exploder_wait);
-    if (type_ == bullet_type::sniper2) lunge(*hero);
-    if (type_ == bullet_type::laser_line) extend(*hero);
+    if (type == bullet_type::sniper2) lunge(*hero);
+    if (type == bullet_type::laser_line) extend(*hero);
 
     test_hits(*hero);
     if (hitwall) thin_out();
@@ -114,9 +114,9 @@ void bullet::accelerate() {
         speed = 0;
         return;
     }
-    if (type_ == bullet_type::ghost)
+    if (type == bullet_type::ghost)
         accel = 1.2 - 0.5 * bullet_slow;
-    else if (type_ && exploder_wait == 0)
+    else if (type && exploder_wait == 0)
         accel = 1.5 - 0.5 * bullet_slow;
 
     // A little gentler before its first turn, which gives the player more room after a shot.

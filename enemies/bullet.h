@@ -9,7 +9,7 @@ namespace vantle {
 
 struct player;
 
-/// Every projectile. Create one at the muzzle, then set its `type_` and direction.
+/// Every projectile. Create one at the muzzle, then set its `type` and direction.
 ///
 /// It speeds up only inside short move windows, which its launch and each of the hero's turns
 /// open, and brakes to a stop between them.
@@ -23,7 +23,7 @@ struct bullet : object<bullet> {
     /// The length of a laser at an x-scale of 1.
     static constexpr double laser_unit = 6;
 
-    std::optional<bullet_type> type_; ///< Without one it is a plain, somewhat slower shot.
+    std::optional<bullet_type> type; ///< Without one it is a plain, somewhat slower shot.
     int damage = 1;
     handle<instance> creator;
     bullet_source creator_name = bullet_source::regular;
@@ -62,13 +62,13 @@ struct bullet : object<bullet> {
     void on_destroy() override;
 
     bool is_laser() const {
-        return type_ == bullet_type::sniper2 || type_ == bullet_type::laser_line;
+        return type == bullet_type::sniper2 || type == bullet_type::laser_line;
     }
-    bool is_melee() const { return type_ == bullet_type::melee; }
+    bool is_melee() const { return type == bullet_type::melee; }
 
 private:
     /// A pellet, which a sword can turn and a bubble can pop.
-    bool is_solid_shot() const { return !is_laser() && !is_melee() && type_ != bullet_type::ghost; }
+    bool is_solid_shot() const { return !is_laser() && !is_melee() && type != bullet_type::ghost; }
     void head_toward(double heading) { angle = direction = normal_angle(heading); }
 
     // bullet.cpp

@@ -36,7 +36,7 @@ constexpr point diagonal_offsets[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 constexpr point straight_offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 const laser_caps& caps_of(const bullet& laser) {
-    return laser.type_ == bullet_type::sniper2 ? sniper_caps : line_caps;
+    return laser.type == bullet_type::sniper2 ? sniper_caps : line_caps;
 }
 
 point tip_of(const bullet& laser) {
@@ -61,9 +61,9 @@ void bullet::choose_look() {
     // A laser that the hero has answered dies in its own colour; his answer wears his.
     const bool friendly = is_laser() ? laser_deflected : deflected;
     for (const auto& look : bullet_looks)
-        if (look.type == type_) sprite = friendly ? look.deflected : look.plain;
+        if (look.type == type) sprite = friendly ? look.deflected : look.plain;
 
-    if (type_ == bullet_type::rebound) image = wall_rebound_count < max_rebound - 1 ? 1 : 0;
+    if (type == bullet_type::rebound) image = wall_rebound_count < max_rebound - 1 ? 1 : 0;
     if (is_melee()) image_speed = 1;
 }
 

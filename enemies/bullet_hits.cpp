@@ -85,7 +85,7 @@ void bullet::test_hits(player& hero) {
     if (on_hero) meet_sword(hero);
     if (!on_hero && !in_parry_zone) deflect_time = 0;
 
-    if (type_ == bullet_type::shield)
+    if (type == bullet_type::shield)
         shield_enemy();
     else
         meet_wall();
@@ -99,7 +99,7 @@ void bullet::strike_hero(const player& hero) {
         run.slow_cooldown = hero_state::charge_per_bubble;
 
     const bool guarding = armed && run.bullet_deflect;
-    if (guarding && charge_covers_deflection() && type_ != bullet_type::ghost) return;
+    if (guarding && charge_covers_deflection() && type != bullet_type::ghost) return;
 
     if (!slow) {
         if (is_laser() || is_melee())
@@ -164,7 +164,7 @@ void bullet::turn_back() {
 void bullet::answer_laser(player& hero) {
     deflected = hitwall = true;
     auto& answer = create<bullet>(hero.position());
-    answer.type_ = bullet_type::sniper2;
+    answer.type = bullet_type::sniper2;
     answer.deflected = answer.laser_deflected = true;
     const bool has_target = exists<enemy>() && nearest_enemy;
     answer.head_toward(has_target ? direction_to(*nearest_enemy) : angle + 180);
@@ -177,7 +177,7 @@ void bullet::meet_wall() {
         return;
     }
     if (time <= wall_grace) return;
-    if (type_ == bullet_type::rebound)
+    if (type == bullet_type::rebound)
         rebound();
     else if (is_solid_shot())
         shatter();

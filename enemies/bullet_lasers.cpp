@@ -55,14 +55,14 @@ void bullet::extend(const player& hero) {
 
 /// What becomes of a bullet that has met its end and is still there.
 void bullet::thin_out() {
-    if (type_ == bullet_type::rebound) {
+    if (type == bullet_type::rebound) {
         if (wall_rebound_count >= max_rebound) shatter();
         return;
     }
-    if (type_ == bullet_type::ghost || type_ == bullet_type::shield || is_melee()) return;
+    if (type == bullet_type::ghost || type == bullet_type::shield || is_melee()) return;
     yscale -= 0.01;
     if (at_most(yscale, vanishing_width)) destroy();
-    if (type_ == bullet_type::sniper2) ease(yscale, 0, 0.1);
+    if (type == bullet_type::sniper2) ease(yscale, 0, 0.1);
 }
 
 /// Scatters sparks over the box that the beam spans; only those that fall on it stay.

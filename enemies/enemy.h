@@ -52,7 +52,7 @@ struct enemy : object<enemy, enemy_parent> {
 
     // Flying.
     handle<instance> target;
-    double path_speed_ = 0; ///< The speed at which the next path starts.
+    double path_speed = 0; ///< The speed at which the next path starts.
 
     // Shooting.
     int shoot_turn = 0;

@@ -40,7 +40,7 @@ constexpr int aimed_burst_bullets = 3;
 
 void fire_burst_bullet(enemy& exploder, const burst_pattern& pattern, const player* aimed_at) {
     auto& shot = create<bullet>(exploder.position() + random_offset(2));
-    shot.type_ = pattern.type;
+    shot.type = pattern.type;
     shot.creator = exploder;
     shot.exploder_wait = pattern.exploder_wait;
     shot.direction = aimed_at ? shot.direction_to(*aimed_at) : random_int(0, 360);

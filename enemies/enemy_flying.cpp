@@ -67,7 +67,7 @@ void enemy::remove_flee_points() {
 void enemy::end_flight() {
     remove_flee_points();
     mask = spr_enemy_fly_col;
-    path_speed_ = 0;
+    path_speed = 0;
     path.stop();
 }
 
@@ -75,11 +75,11 @@ void enemy::end_flight() {
 void enemy::steer() {
     const bool held = game().room_time <= room_grace || slow;
     if (!held && (rounded(timer[phase_timer]) <= 0 || overlapping<knife_predict>())) {
-        path_speed_ = 0;
+        path_speed = 0;
     } else if (held || distance_to_player <= minimum_distance) {
-        ease(path_speed_, 0, speed_easing);
+        ease(path_speed, 0, speed_easing);
     } else if (shoot_turn < ready_turn) {
-        ease(path_speed_, traits().fly_speed, speed_easing);
+        ease(path_speed, traits().fly_speed, speed_easing);
         path_finding();
     }
 }
@@ -87,7 +87,7 @@ void enemy::steer() {
 void enemy::path_finding() {
     if (!target || distance_to(target->position()) <= minimum_distance) return;
     if (const auto way = obstacles_for(*this).find_path(position(), target->position()))
-        path.start(smoothed(*way), position(), path_speed_);
+        path.start(smoothed(*way), position(), path_speed);
 }
 
 } // namespace vantle

@@ -88,7 +88,7 @@ void enemy::fire(const player& hero) {
 
 bullet& enemy::shoot(bullet_type type, point from, double heading) {
     auto& shot = create<bullet>(from);
-    shot.type_ = type;
+    shot.type = type;
     shot.direction = shot.angle = heading;
     my_bullet = shot;
     return shot;

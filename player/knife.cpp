@@ -139,7 +139,7 @@ void knife::stick_in_block() {
         destroy();
     } else if (in_solid == sticks_after) {
         auto& stuck = lie_down();
-        stuck.type_ = type;
+        stuck.type = type;
         stuck.depth = 100;
         stuck.shake_time = 7;
         stuck.spin = false;

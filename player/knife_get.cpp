@@ -72,7 +72,7 @@ void knife_get::on_destroy() {
 void knife_get::on_frame() {
     auto* hero = first<player>();
     if (!hero) return;
-    if (type_ == sword_type::glass && !game().glass_sword) {
+    if (type == sword_type::glass && !game().glass_sword) {
         destroy();
         return;
     }
@@ -175,7 +175,7 @@ void knife_get::be_caught_by(player& hero) {
 }
 
 void knife_get::on_draw() {
-    const sprite_id blade = sword_sprite(type_);
+    const sprite_id blade = sword_sprite(type);
     const sprite_style pose{.xscale = xscale, .yscale = yscale, .angle = c_image_angle};
     if (const auto* cursor = first<mouse>(); cursor && cursor->will_get_knife)
         draw_outline(blade, image, position(), pose, highlight);

@@ -19,7 +19,7 @@ struct knife_get : object<knife_get> {
     /// While this runs, the sword still whirls from the blow that stopped it.
     static constexpr int fast_spin_timer = 0;
 
-    sword_type type_ = sword_type::normal;
+    sword_type type = sword_type::normal;
     int time = 0;
     int turns_to_fly = 0;
     int move_time = 0; ///< Above 2 while it flies back.

@@ -24,7 +24,7 @@ constexpr int parry_zone_cooldown = 60;
 constexpr int dash_guard_frames = 120;
 
 bool can_be_parried(const bullet& shot) {
-    return !shot.deflected && shot.type_ != bullet_type::melee && shot.type_ != bullet_type::ghost;
+    return !shot.deflected && shot.type != bullet_type::melee && shot.type != bullet_type::ghost;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ using world_boss = fight_test;
 
 int bullets_of(bullet_type type) {
     int found = 0;
-    for (const auto& shot : all<bullet>()) found += shot.type_ == type;
+    for (const auto& shot : all<bullet>()) found += shot.type == type;
     return found;
 }
 
@@ -160,7 +160,7 @@ TEST_F(world_boss, is_hurt_by_a_deflected_shot_a_boomerang_and_even_while_it_bli
     };
     const auto deflected_shot = [&] {
         auto& shot = create<bullet>(boss.position());
-        shot.type_ = bullet_type::pistol;
+        shot.type = bullet_type::pistol;
         shot.deflected = true;
     };
     const auto returning_sword = [&] {

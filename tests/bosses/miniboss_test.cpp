@@ -58,7 +58,7 @@ TEST_F(miniboss, is_hurt_once_by_a_deflected_bullet_or_a_ring_and_never_by_its_o
     play_intro();
     const auto shoot = [&](bool deflected) {
         auto& shot = create<bullet>(foe.position());
-        shot.type_ = bullet_type::pistol;
+        shot.type = bullet_type::pistol;
         shot.deflected = deflected;
         run(5);
         destroy_all<bullet>();

@@ -58,7 +58,7 @@ struct feats : arena_test {
     static void add_moth(point at) { create<enemy>(at).enemy_type = enemy_kind::small_fly; }
     static void add_shot(point at, double heading) {
         auto& shot = create<bullet>(at);
-        shot.type_ = bullet_type::pistol;
+        shot.type = bullet_type::pistol;
         shot.direction = heading;
     }
 };

@@ -63,14 +63,14 @@ struct hall_test : game_test {
 
     static handle<bullet> fire(bullet_type type, point from, double direction) {
         auto& shot = create<bullet>(from);
-        shot.type_ = type;
+        shot.type = type;
         shot.direction = shot.angle = direction;
         return shot;
     }
 
     static int count_bullets(bullet_type type) {
         int found = 0;
-        for (const auto& shot : all<bullet>()) found += shot.type_ == type;
+        for (const auto& shot : all<bullet>()) found += shot.type == type;
         return found;
     }
 

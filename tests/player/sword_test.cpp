@@ -96,12 +96,12 @@ TEST_F(sword, a_shield_stops_it_unless_it_pierces_but_a_button_always_does) {
 TEST_F(sword, the_glass_one_leaves_last_and_breaks_on_its_third_wall) {
     game().glass_sword = true;
     game().max_knifes = hero().knifes = 2;
-    EXPECT_EQ(stick_in_right_wall().type_, sword_type::normal);
+    EXPECT_EQ(stick_in_right_wall().type, sword_type::normal);
     for (int use = 1; use <= 3; ++use) {
         EXPECT_TRUE(game().glass_sword);
         destroy_all<knife_get>();
         hero().knifes = 1;
-        EXPECT_EQ(stick_in_right_wall().type_, sword_type::glass);
+        EXPECT_EQ(stick_in_right_wall().type, sword_type::glass);
     }
     run();
     EXPECT_FALSE(game().glass_sword);

@@ -90,7 +90,7 @@ TEST_F(hero_upgrades, a_parry_zone_turns_two_bullets_for_the_price_of_one) {
     game().slow_cooldown = 20;
     const auto shoot = []() -> handle<bullet> {
         auto& shot = create<bullet>(hero().position());
-        shot.type_ = bullet_type::pistol;
+        shot.type = bullet_type::pistol;
         return shot;
     };
     shoot();
@@ -129,7 +129,7 @@ TEST_F(hero_upgrades, a_crowded_bubble_earns_its_achievements) {
         while (count<enemy_parent>() < 4 + enough)
             create<enemy_parent>(ceiling_spot).mask = spr_player;
         while (count<bullet>() < 9 + enough)
-            create<bullet>(left_wall_spot).type_ = bullet_type::pistol;
+            create<bullet>(left_wall_spot).type = bullet_type::pistol;
         run(15);
         EXPECT_EQ(store::has_achievement("FREEZE"), enough);
         EXPECT_EQ(store::has_achievement("FREEZE_BULLET"), enough);

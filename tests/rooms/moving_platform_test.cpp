@@ -60,7 +60,7 @@ using room_with_a_lift = world_test;
 TEST_F(room_with_a_lift, gives_bullets_no_longer_a_turn_than_any_other) {
     const auto flight_in_a_turn = [this] {
         auto& shot = create<bullet>({-200, -200});
-        shot.type_ = bullet_type::pistol;
+        shot.type = bullet_type::pistol;
         run(120);
         const double from = shot.x;
         EXPECT_TRUE(hero_input{*this}.pass_turn());

@@ -56,7 +56,7 @@ struct upgrade_effect : upgrade_test {
     }
     bullet& shot_at(point at, double heading) {
         auto& shot = create<bullet>(at);
-        shot.type_ = bullet_type::pistol;
+        shot.type = bullet_type::pistol;
         shot.angle = shot.direction = heading;
         return shot;
     }
