@@ -1,10 +1,10 @@
 #include "core/enemy_budget.h"
 
-#include <array>
-
 #include "core/game_system.h"
 #include "core/save.h"
 #include "enemies/enemy_kind.h"
+
+#include <array>
 
 namespace vantle {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "core/side.h"
+
+#include <array>
 
 namespace vantle {
 

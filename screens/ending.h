@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/platform.h"
+
+#include <string>
 
 namespace vantle {
 

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/text.h"
@@ -11,6 +9,8 @@
 #include "screens/speakers.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
+
+#include <array>
 
 namespace vantle {
 

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "assets.h"
 #include "bosses/big_boss.h"
 #include "core/game_system.h"
@@ -7,6 +5,8 @@
 #include "screens/overlay_steps.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
+
+#include <array>
 
 namespace vantle {
 

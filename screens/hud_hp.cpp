@@ -1,7 +1,5 @@
 #include "screens/hud_hp.h"
 
-#include <string>
-
 #include "assets.h"
 #include "core/death.h"
 #include "core/game_system.h"
@@ -11,6 +9,8 @@
 #include "screens/layout.h"
 #include "screens/text_place.h"
 #include "world/bat_transition.h"
+
+#include <string>
 
 namespace vantle {
 

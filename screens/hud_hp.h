@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "platform/platform.h"
+
+#include <array>
 
 namespace vantle {
 

@@ -1,7 +1,5 @@
 #include "screens/letter.h"
 
-#include <array>
-
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/text.h"
@@ -13,6 +11,8 @@
 #include "screens/text_rows.h"
 #include "screens/touch_to_start.h"
 #include "world/bat_transition.h"
+
+#include <array>
 
 namespace vantle {
 

@@ -1,9 +1,9 @@
 #include "screens/logo.h"
 
-#include <array>
-
 #include "assets.h"
 #include "screens/layout.h"
+
+#include <array>
 
 namespace vantle {
 

@@ -1,13 +1,13 @@
 #include "screens/pause_menu.h"
 
-#include <array>
-
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/save.h"
 #include "player/player_exit_anim.h"
 #include "player/touch_stick.h"
 #include "screens/layout.h"
+
+#include <array>
 
 namespace vantle {
 

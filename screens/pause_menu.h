@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "core/input.h"
 #include "platform/platform.h"
 #include "screens/touch_target.h"
+
+#include <string>
 
 namespace vantle {
 

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "assets.h"
 #include "bosses/boss_object.h"
 #include "core/button_prompts.h"
@@ -22,6 +20,8 @@
 #include "world/combat_trigger.h"
 #include "world/map_mobile.h"
 #include "world/prize.h"
+
+#include <array>
 
 namespace vantle {
 

@@ -1,6 +1,3 @@
-#include <array>
-#include <string>
-
 #include "assets.h"
 #include "core/game_system.h"
 #include "player/player.h"
@@ -8,6 +5,9 @@
 #include "screens/pause_menu.h"
 #include "screens/text_place.h"
 #include "screens/upgrade_icon.h"
+
+#include <array>
+#include <string>
 
 namespace vantle {
 

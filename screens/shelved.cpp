@@ -1,9 +1,5 @@
 #include "screens/shelved.h"
 
-#include <algorithm>
-#include <array>
-#include <string>
-
 #include "assets.h"
 #include "core/game_system.h"
 #include "core/text.h"
@@ -13,6 +9,10 @@
 #include "screens/shadow.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
 
 namespace vantle {
 

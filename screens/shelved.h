@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/platform.h"
+
+#include <vector>
 
 namespace vantle {
 

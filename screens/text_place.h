@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "assets.h"
 #include "platform/platform.h"
+
+#include <string_view>
 
 namespace vantle {
 

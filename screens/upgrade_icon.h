@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/platform.h"
+
+#include <string_view>
 
 namespace vantle {
 

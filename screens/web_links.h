@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/platform.h"
 #include "screens/touch_target.h"
+
+#include <string_view>
 
 namespace vantle {
 

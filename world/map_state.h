@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "core/side.h"
 #include "platform/platform.h"
+
+#include <optional>
+#include <vector>
 
 namespace vantle {
 

@@ -1,13 +1,13 @@
 #include "tests/support/game_test.h"
 
-#include <vector>
-
 #include "core/text.h"
 #include "screens/fonts.h"
 #include "screens/layout.h"
 #include "screens/text_place.h"
 #include "screens/text_rows.h"
 #include "upgrades/catalogue.h"
+
+#include <vector>
 
 namespace vantle {
 namespace {
