@@ -9,7 +9,6 @@
 #include <vector>
 
 namespace vantle {
-
 namespace {
 
 constexpr std::size_t most_voices = 96;

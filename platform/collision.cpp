@@ -4,7 +4,6 @@
 #include "platform/sprite.h"
 
 namespace vantle {
-
 namespace {
 
 using detail::convex;

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace vantle {
-
 namespace {
 
 // The grid always ends in the row being read.

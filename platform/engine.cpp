@@ -10,7 +10,6 @@
 #include <utility>
 
 namespace vantle {
-
 namespace {
 
 struct frame_clock {

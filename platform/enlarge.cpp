@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace vantle {
-
 namespace {
 
 constexpr int whole_weight = 256;

@@ -9,7 +9,6 @@
 #include <utility>
 
 namespace vantle {
-
 namespace {
 
 /// A button as the game sees it, one change behind the device for each change still waiting.

@@ -3,7 +3,6 @@
 #include <numbers>
 
 namespace vantle {
-
 namespace {
 constexpr double radians_a_degree = std::numbers::pi / 180;
 }

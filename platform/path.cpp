@@ -4,7 +4,6 @@
 #include <utility>
 
 namespace vantle {
-
 namespace {
 
 /// Straight steps come first, so that of equally short ways the less crooked is taken.

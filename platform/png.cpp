@@ -6,7 +6,6 @@
 #include <cstring>
 
 namespace vantle {
-
 namespace {
 constexpr int channels = 4;
 }

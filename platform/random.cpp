@@ -1,7 +1,6 @@
 #include "platform/random.h"
 
 namespace vantle {
-
 namespace {
 
 std::uint64_t state = 0;

@@ -11,7 +11,6 @@
 #include <utility>
 
 namespace vantle {
-
 namespace {
 
 struct layout {

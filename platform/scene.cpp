@@ -9,7 +9,6 @@
 #include <utility>
 
 namespace vantle {
-
 namespace {
 
 scene the_scene;

@@ -11,7 +11,6 @@
 #include <utility>
 
 namespace vantle {
-
 namespace {
 
 constexpr std::string_view achievements_file = "achievements.txt";

@@ -9,7 +9,6 @@
 #include <mutex>
 
 namespace vantle {
-
 namespace {
 
 backend no_machine;

@@ -8,7 +8,6 @@
 #include "screens/pause_menu.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr double lock_range = 120;

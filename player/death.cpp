@@ -7,7 +7,6 @@
 #include "player/particles.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int front_depth = -14999;

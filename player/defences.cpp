@@ -9,7 +9,6 @@
 #include "player/slowmotion.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr double ring_unit_radius = 6;

@@ -8,7 +8,6 @@
 #include "world/exit_sides.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int show_timer = 0;

@@ -5,7 +5,6 @@
 #include "rooms/solid.h"
 
 namespace vantle {
-
 namespace {
 
 /// How far off a row or a column a spot may be and still count as in line with the hero.

@@ -10,7 +10,6 @@
 #include "screens/screenshake.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int hit_shake_frames = 25;

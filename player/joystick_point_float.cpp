@@ -14,7 +14,6 @@
 #include "world/world_exit.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int frames_per_marker_image = 5;

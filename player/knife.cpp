@@ -18,7 +18,6 @@
 #include "world/button.h"
 
 namespace vantle {
-
 namespace {
 
 /// The sword flies by itself while this is above 3, right after the throw.

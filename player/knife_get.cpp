@@ -12,7 +12,6 @@
 #include "rooms/solid.h"
 
 namespace vantle {
-
 namespace {
 
 /// The landing in which a sword drops is not one of the turns it waits.

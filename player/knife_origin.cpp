@@ -5,7 +5,6 @@
 #include "rooms/solid.h"
 
 namespace vantle {
-
 namespace {
 
 /// A probe is made as a frame begins, so this timer is above 0 for exactly one step.

@@ -18,7 +18,6 @@
 #include "world/bat_transition.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int play_depth = -105;

@@ -6,7 +6,6 @@
 #include "upgrades/meta_upgrade.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int drift_timer = 0;

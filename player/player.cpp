@@ -14,7 +14,6 @@
 #include "world/world_enter.h"
 
 namespace vantle {
-
 namespace {
 
 // Early in a world the hero comes out of a portal, and at the very start it grows from nothing.

@@ -18,7 +18,6 @@
 #include "world/world_exit.h"
 
 namespace vantle {
-
 namespace {
 
 /// In front of the door, which itself comes forward when the hero stands on it.

@@ -12,7 +12,6 @@
 #include "upgrades/moon_stone_part.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr colour heal_green = rgb(20, 160, 46);

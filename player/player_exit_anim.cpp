@@ -7,7 +7,6 @@
 #include "world/exit_sides.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int swing_timer = 0;

@@ -7,7 +7,6 @@
 #include "player/player_exit_anim.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int sector_count = 6;

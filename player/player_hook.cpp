@@ -14,7 +14,6 @@
 #include "screens/screenshake.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int pulse_frames = 15;

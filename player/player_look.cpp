@@ -9,7 +9,6 @@
 #include "screens/shadow.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int crouch_loop_first = 8;

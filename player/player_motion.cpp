@@ -11,7 +11,6 @@
 #include "world/world_exit.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr double cling_reach = 10;

@@ -20,7 +20,6 @@
 #include "world/prize.h"
 
 namespace vantle {
-
 namespace {
 
 // What the hero does as its rest count passes each value. These are tested before the count

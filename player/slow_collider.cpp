@@ -10,7 +10,6 @@
 #include <numbers>
 
 namespace vantle {
-
 namespace {
 
 /// The bubble stays a speck until this runs out.

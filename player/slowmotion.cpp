@@ -1,7 +1,6 @@
 #include "player/slowmotion.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int end_timer = 0;

@@ -14,7 +14,6 @@
 #include "world/button.h"
 
 namespace vantle {
-
 namespace {
 
 bool may_throw(const player& hero) {

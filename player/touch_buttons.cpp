@@ -13,7 +13,6 @@
 #include "screens/pause_menu.h"
 
 namespace vantle {
-
 namespace {
 
 enum button_picture { jump_picture, throw_picture, slow_picture, interact_picture };

@@ -12,7 +12,6 @@
 #include "screens/upgrade_icon.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int touch_depth = -14999;

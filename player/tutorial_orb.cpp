@@ -10,7 +10,6 @@
 #include "world/world_exit.h"
 
 namespace vantle {
-
 namespace {
 
 /// Where the orb that follows each one appears. The last two can be reached only by a throw.

@@ -9,7 +9,6 @@
 #include "screens/text_rows.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int shown_after = 120;

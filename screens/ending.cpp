@@ -13,7 +13,6 @@
 #include "world/bat_transition.h"
 
 namespace vantle {
-
 namespace {
 
 // The timeline, in frames of the castle's clock.

@@ -14,7 +14,6 @@
 #include "upgrades/upgrade_reset.h"
 
 namespace vantle {
-
 namespace {
 
 // In frames of the final fade.

@@ -13,7 +13,6 @@
 #include <array>
 
 namespace vantle {
-
 namespace {
 
 enum class speaker { boss, hero };

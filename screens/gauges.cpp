@@ -9,7 +9,6 @@
 #include <array>
 
 namespace vantle {
-
 namespace {
 
 struct bar_layout {

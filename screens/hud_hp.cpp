@@ -13,7 +13,6 @@
 #include <string>
 
 namespace vantle {
-
 namespace {
 
 constexpr double own_depth = -14995;

@@ -9,7 +9,6 @@
 #include "screens/text_rows.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr double typing_speed = 0.5;

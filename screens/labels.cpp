@@ -12,7 +12,6 @@
 #include "world/map_player.h"
 
 namespace vantle {
-
 namespace {
 
 /// The stick may stand at the very edge; its label stays whole.

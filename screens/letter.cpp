@@ -15,7 +15,6 @@
 #include <array>
 
 namespace vantle {
-
 namespace {
 
 struct title_letter {

@@ -5,7 +5,6 @@
 #include "player/player.h"
 
 namespace vantle {
-
 namespace {
 
 /// What the unlit room loses of each colour.

@@ -6,7 +6,6 @@
 #include <array>
 
 namespace vantle {
-
 namespace {
 
 constexpr int waiting_frames = 90;

@@ -10,7 +10,6 @@
 #include <array>
 
 namespace vantle {
-
 namespace {
 
 constexpr point resting_place{240, 115};

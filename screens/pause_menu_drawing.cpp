@@ -12,7 +12,6 @@
 #include <fmt/core.h>
 
 namespace vantle {
-
 namespace {
 
 constexpr int texts_shown_after = 25;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace vantle {
-
 namespace {
 
 /// The two neighbouring rows or columns of the picture that one of the screen is mixed from.

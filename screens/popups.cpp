@@ -24,7 +24,6 @@
 #include <array>
 
 namespace vantle {
-
 namespace {
 
 /// A clock set to this has ended its popup.

@@ -10,7 +10,6 @@
 #include <string>
 
 namespace vantle {
-
 namespace {
 
 constexpr double slide_rate = 0.2;

@@ -1,7 +1,6 @@
 #include "screens/shadow.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr double shadow_alpha = 0.6;

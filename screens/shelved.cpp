@@ -15,7 +15,6 @@
 #include <string>
 
 namespace vantle {
-
 namespace {
 
 constexpr int first_timed_line = 3;

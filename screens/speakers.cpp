@@ -3,7 +3,6 @@
 #include "core/game_system.h"
 
 namespace vantle {
-
 namespace {
 
 point heading_of_last_exit() {

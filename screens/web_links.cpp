@@ -8,7 +8,6 @@
 #include "screens/text_rows.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr double x_target = 18;

@@ -12,7 +12,6 @@
 #include <thread>
 
 namespace vantle {
-
 namespace {
 
 using namespace std::chrono_literals;

@@ -6,7 +6,6 @@
 #include <utility>
 
 namespace vantle {
-
 namespace {
 
 constexpr std::pair<SDL_Scancode, key> named_keys[] = {

@@ -18,7 +18,6 @@
 #include <map>
 
 namespace vantle {
-
 namespace {
 
 // Music keeps this much decoded ahead, enough to ride out a stall of over a second.

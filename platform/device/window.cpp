@@ -9,7 +9,6 @@
 #include <utility>
 
 namespace vantle {
-
 namespace {
 
 constexpr Uint32 picture_format = SDL_PIXELFORMAT_XBGR8888;

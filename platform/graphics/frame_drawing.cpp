@@ -7,7 +7,6 @@
 #include "platform/sprite.h"
 
 namespace vantle {
-
 namespace {
 
 camera_view view;

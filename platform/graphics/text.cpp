@@ -6,7 +6,6 @@
 #include <bit>
 
 namespace vantle {
-
 namespace {
 
 /// Reads the character at `index` and moves past it. A faulty byte reads as itself.

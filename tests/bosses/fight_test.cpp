@@ -7,7 +7,6 @@
 #include "tests/support/hero_input.h"
 
 namespace vantle {
-
 namespace {
 
 /// Undoes whatever harm the hero comes to.

@@ -23,7 +23,6 @@
 #include <iostream>
 
 namespace vantle {
-
 namespace {
 
 /// Processor time, so that other programs on the machine do not count.

@@ -20,7 +20,6 @@
 #include <random>
 
 namespace vantle {
-
 namespace {
 
 constexpr int frames_a_launch = 50'000;

@@ -14,7 +14,6 @@
 #include "world/room_pools.h"
 
 namespace vantle {
-
 namespace {
 
 /// One part of the tour, in a game of its own.

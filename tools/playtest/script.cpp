@@ -15,7 +15,6 @@
 #include <sstream>
 
 namespace vantle {
-
 namespace {
 
 // In the order of their enumerations.

@@ -9,7 +9,6 @@
 #include <fmt/core.h>
 
 namespace vantle {
-
 namespace {
 
 constexpr colour paper = rgb(54, 52, 78);

@@ -28,7 +28,6 @@
 #include <set>
 
 namespace vantle {
-
 namespace {
 
 constexpr int stuck_after_frames = 30'000;

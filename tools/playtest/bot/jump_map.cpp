@@ -6,7 +6,6 @@
 #include "rooms/solid.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr int columns = 24;

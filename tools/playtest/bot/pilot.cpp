@@ -17,7 +17,6 @@
 #include <utility>
 
 namespace vantle {
-
 namespace {
 
 /// An enemy fires 25 frames after a landing; by this rest count the turn has played out.

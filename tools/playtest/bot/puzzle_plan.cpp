@@ -9,7 +9,6 @@
 #include <set>
 
 namespace vantle {
-
 namespace {
 
 constexpr std::size_t most_buttons = 8;

@@ -11,7 +11,6 @@
 #include "tools/playtest/lookahead.h"
 
 namespace vantle {
-
 namespace {
 
 constexpr double hero_half_size = 7;
