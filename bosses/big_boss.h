@@ -28,7 +28,7 @@ struct big_boss : object<big_boss, boss_parent> {
     const boss_traits* traits = nullptr;
     boss_identity boss_id = boss_identity::gardener;
     int maxhp = 0;
-    int starthpdraw = 0; ///< x of the first pip of the health bar.
+    int starthpdraw = 0; ///< The x of the first pip of the health bar.
 
     int time = 0;      ///< The intro's clock: two counts a frame once the hero is there.
     int idle_time = 0; ///< Frames of rest since its last turn.

@@ -23,7 +23,7 @@ struct boss_traits {
     boss_identity boss_id;
     room_id room;
     int maxhp;
-    int starthpdraw; ///< x of the first pip of the health bar.
+    int starthpdraw; ///< The x of the first pip of the health bar.
     boss_movement movement_type;
     boss_behavior behavior;
     int max_turns; ///< At full health.

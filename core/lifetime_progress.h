@@ -9,14 +9,14 @@ struct lifetime_progress {
     static constexpr int max_shards = 36;
     static constexpr int shards_per_bonus = 3;
 
-    int runs = 0; ///< runs ended by a final death; 0 is the run with the tutorial
+    int runs = 0; ///< Runs ended by a final death; 0 is the run with the tutorial.
     int max_world_reached = 1;
-    bool bad_ending = false;  ///< the game was finished once: the second loop is on
-    bool good_ending = false; ///< the second loop was finished too
-    bool game_beated = false; ///< only carried through the save file
+    bool bad_ending = false;  ///< The game was finished once: the second loop is on.
+    bool good_ending = false; ///< The second loop was finished too.
+    bool game_beated = false; ///< Only carried through the save file.
     bool tutorial_played = false;
     bool tutorial_chronosphere_played = false;
-    bool cronobolha_used = false; ///< a slow bubble has been cast
+    bool cronobolha_used = false; ///< A slow bubble has been cast.
     int minions_defeated = 0;
     int minibosses_defeated = 0;
 
@@ -38,7 +38,7 @@ struct lifetime_progress {
     int knifes_shards_collected = 0;
     int slow_shards_collected = 0;
     bool any_shard_collected = false;
-    int total_shard_collected = 0; ///< as of the room's start; not saved
+    int total_shard_collected = 0; ///< As of the room's start; not saved.
 };
 
 } // namespace vantle

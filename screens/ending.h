@@ -9,7 +9,7 @@ namespace vantle {
 /// The sinking castle, whose clock runs the whole ending. Its position is its top-left corner.
 struct ending_castle : object<ending_castle> {
     int time = 0;
-    double whiteness = 0; ///< of the second loop's blast, from red at 0
+    double whiteness = 0; ///< Of the second loop's blast, from red at 0.
 
     void on_create() override;
     void on_frame() override;

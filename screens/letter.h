@@ -14,14 +14,14 @@ struct letter : object<letter> {
 
     double end_x = 0;
     bool is_first = false;
-    int moving = 0; ///< frames since a sliding letter set off
+    int moving = 0; ///< Frames since a sliding letter set off.
 
     // The first letter's.
-    int time = 0; ///< frames since its spin began
+    int time = 0; ///< Frames since its spin began.
     bool landed = false;
     bool draw_text_title = false;
-    int title_time = 0;      ///< the prompt's blink cycle
-    int transition_time = 0; ///< frames since the start input
+    int title_time = 0;      ///< The prompt's blink cycle.
+    int transition_time = 0; ///< Frames since the start input.
     double ytransitiondraw = room_height;
     handle<touch_to_start> start_bt;
 

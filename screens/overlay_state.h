@@ -19,7 +19,7 @@ struct intro_state {
 struct dialogue_state {
     int final_boss_dialog_page = -1; ///< 0 before the first line, then 1 to 11, 12 once ended
     double final_boss_dialog_time = 0;
-    int f_text_lenght = 120; ///< of the line shown last, even in an earlier visit
+    int f_text_lenght = 120; ///< Of the line shown last, even in an earlier visit.
     double f_textbox_height = 0;
     double final_tx_x = 240;
     double final_tx_y = 130;
@@ -28,8 +28,8 @@ struct dialogue_state {
 /// Never reset: the bar slides in and fills up only for the first boss after the program starts.
 struct boss_bar_state {
     double intro_y = -450;
-    int intro_hp = 0;      ///< frames of the opening fill
-    int intro_show_hp = 0; ///< pips that the opening fill has reached
+    int intro_hp = 0;      ///< Frames of the opening fill.
+    int intro_show_hp = 0; ///< Pips that the opening fill has reached.
 };
 
 /// Adding 1 to an idle clock starts its popup.
@@ -39,9 +39,9 @@ struct popup_state {
     double meta_upg_collected_time = 0;
     double minib_defeated_text_timer = 0;
     double map_tut_text_timer = 0;
-    int meta_upg_to_show = 0;  ///< the last shard: 1 hit points, 2 jump, 3 sword, 4 slow
-    double text_rectangle = 0; ///< half the width of the framed box
-    std::string puzzle_text;   ///< what the reward popup has typed; it outlasts the prize
+    int meta_upg_to_show = 0;  ///< The last shard: 1 hit points, 2 jump, 3 sword, 4 slow.
+    double text_rectangle = 0; ///< Half the width of the framed box.
+    std::string puzzle_text;   ///< What the reward popup has typed; it outlasts the prize.
     std::string puzzle_description;
 };
 
@@ -58,7 +58,7 @@ struct biome_title_state {
 
 /// The clocks and positions of everything the controller draws over the room.
 struct overlay_state : intro_state, dialogue_state, boss_bar_state, popup_state, biome_title_state {
-    int final_transition_alpha = 0; ///< frames of the fade after the final boss
+    int final_transition_alpha = 0; ///< Frames of the fade after the final boss.
     double ending_screen_alpha = 0;
 
     double x_shard_draw = -150;
@@ -67,7 +67,7 @@ struct overlay_state : intro_state, dialogue_state, boss_bar_state, popup_state,
     double hub_hub_radius = 0;
     double loading_sprite_y = 420;
 
-    surface light{room_width, room_height}; ///< the darkness that lights punch holes in
+    surface light{room_width, room_height}; ///< The darkness that lights punch holes in.
 };
 
 } // namespace vantle

@@ -36,14 +36,14 @@ struct pause_menu : object<pause_menu>, input_flags {
     static constexpr int shake_row = 5;
 
     int time = 0;
-    int enabled_time = 0; ///< frames since the panel began to unfold
-    int swap_time = 0;    ///< frames since the page was turned
-    int moving_in = 0;    ///< frames at rest
+    int enabled_time = 0; ///< Frames since the panel began to unfold.
+    int swap_time = 0;    ///< Frames since the page was turned.
+    int moving_in = 0;    ///< Frames at rest.
     pause_page menu_page = pause_page::main;
     int selected_row = no_row;
-    bool destroying = false; ///< it is flying out...
+    bool destroying = false; ///< It is flying out...
     point destination;       ///< ...to here
-    bool audio_dest = false; ///< the closing sound has played
+    bool audio_dest = false; ///< The closing sound has played.
 
     void on_create() override;
     void on_frame() override;

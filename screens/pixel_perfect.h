@@ -16,7 +16,7 @@ surface stretched(const surface& picture, int width, int height, scaling_filter 
 /// it removes itself at once.
 struct pixel_perfect : object<pixel_perfect> {
     scaling_filter filter = scaling_filter::sharp_bilinear;
-    bool debugging = false; ///< lets the V key cycle the filter
+    bool debugging = false; ///< Lets the V key cycle the filter.
 
     void on_create() override;
     void on_frame() override;

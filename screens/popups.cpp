@@ -31,8 +31,8 @@ constexpr double ended = 900;
 constexpr double box_alpha = 0.75;
 
 struct pace {
-    double step;         ///< added to the clock every frame
-    double skippable_at; ///< above this a jump ends the popup
+    double step;         ///< Added to the clock every frame.
+    double skippable_at; ///< Above this a jump ends the popup.
     double shown_from;
     double shown_until;
     double typed_from;

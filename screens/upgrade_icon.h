@@ -19,7 +19,7 @@ constexpr int x_of(int entry) {
 struct upgrade_icon : object<upgrade_icon> {
     int id_n = 0;
     int text_timer = 0;
-    double line_x2 = 0; ///< the far end of the line that leads to the description
+    double line_x2 = 0; ///< The far end of the line that leads to the description.
 
     void on_create() override;
     void on_frame() override;

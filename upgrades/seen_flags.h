@@ -59,7 +59,7 @@ struct seen_flags {
     bool app_move_per_turn = false;
     bool app_heal_4 = false;
     bool app_reveal_some = false;
-    bool app_slow_bullets = false; ///< the only one that is not saved
+    bool app_slow_bullets = false; ///< The only one that is not saved.
 };
 
 } // namespace vantle

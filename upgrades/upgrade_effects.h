@@ -17,7 +17,7 @@ struct upgrade_effects {
     int sword_fly_turns = 1;
     int sword_fly_return = 7;
     bool sword_slow_affected = true;
-    bool knife_get_distance = false; ///< a lying sword is picked up from farther away
+    bool knife_get_distance = false; ///< A lying sword is picked up from farther away.
     bool knife_boomerang = false;
     bool glass_sword = false;
     bool throw_cost_turn = true;
@@ -49,7 +49,7 @@ struct upgrade_effects {
     bool no_sword_bullets_slow = false;
     double slow_bullets = 0;
     bool combo_slow = false;
-    double bullet_slow = 0; ///< worked out every frame from the two above
+    double bullet_slow = 0; ///< Worked out every frame from the two above.
 
     // Bubbles and their charge.
     int slow_max_upg = 0;
@@ -91,10 +91,10 @@ struct upgrade_effects {
 
 /// What can be offered, and what has been taken.
 struct upgrade_state {
-    std::vector<upgrade_key> upgrade_list;  ///< the offer pool
-    std::vector<int> upgrades_collected;    ///< icon images, in the order taken
-    std::vector<int> upgrades_descriptions; ///< their text rows
-    bool curse_parry_damage = false;        ///< this turn's coin of "do or die"
+    std::vector<upgrade_key> upgrade_list;  ///< The offer pool.
+    std::vector<int> upgrades_collected;    ///< Icon images, in the order taken.
+    std::vector<int> upgrades_descriptions; ///< Their text rows.
+    bool curse_parry_damage = false;        ///< This turn's coin of "do or die".
 };
 
 } // namespace vantle

@@ -17,13 +17,13 @@ struct map_generation_state {
     /// An emergency walker is sent when `map_loops` rises to exactly this.
     static constexpr int emergency_loop = 3;
 
-    bool rooms_created = false;   ///< the map has been seeded
-    bool world_generated = false; ///< the map is complete
+    bool rooms_created = false;   ///< The map has been seeded.
+    bool world_generated = false; ///< The map is complete.
     handle<map_cell> hub_cell;
-    int world_not_generated_time = 0; ///< frames of unfinished maps; runs on across worlds
-    int loading_time = 0;             ///< those spent on this world
-    int generation_time = 0;          ///< those spent on this attempt at it
-    bool restart_old_cells = false;   ///< set for one frame in each `restart_period`
+    int world_not_generated_time = 0; ///< Frames of unfinished maps; runs on across worlds.
+    int loading_time = 0;             ///< Those spent on this world.
+    int generation_time = 0;          ///< Those spent on this attempt at it.
+    bool restart_old_cells = false;   ///< Set for one frame in each `restart_period`.
     int map_size = 18;
     int map_loops = 1;
 
@@ -44,12 +44,12 @@ struct map_generation_state {
     std::vector<room_id> puzzle_rooms_list;
     std::vector<room_id> boss_rooms_list;
     std::vector<room_id> upgrade_rooms_list;
-    std::vector<int> boss_list; ///< the miniboss kinds still to be met
+    std::vector<int> boss_list; ///< The miniboss kinds still to be met.
 };
 
 /// The big map and the way from room to room.
 struct map_travel_state {
-    bool map_toggle = false; ///< the big map is open
+    bool map_toggle = false; ///< The big map is open.
     bool map_was_toggled = false;
     int map_toggle_call = 0;
     int map_untoggle_call = 0;
@@ -61,8 +61,8 @@ struct map_travel_state {
     bool player_is_warping = false;
     int warp_release = 0;
 
-    std::optional<side> last_exit_pos;  ///< the side by which the last room was left
-    std::optional<side> last_exit_pred; ///< the side of the door being taken
+    std::optional<side> last_exit_pos;  ///< The side by which the last room was left.
+    std::optional<side> last_exit_pred; ///< The side of the door being taken.
 };
 
 /// The placing of the current room's side doors.
@@ -70,8 +70,8 @@ struct door_state {
     per_side<bool> has_exit{{true, true, true, true}};
     per_side<bool> exit_created;
     per_side<int> door_tries;
-    per_side<std::vector<int>> door_candidates; ///< places along each side
-    bool entry_played = false;                  ///< a door has brought the hero in
+    per_side<std::vector<int>> door_candidates; ///< Places along each side.
+    bool entry_played = false;                  ///< A door has brought the hero in.
 };
 
 } // namespace vantle

@@ -20,7 +20,7 @@ struct text_use {
     std::vector<int> columns;
     text_place place;
     rect box = visible_area;
-    int longest = any_length; ///< characters typed, with time left to read, before the text goes
+    int longest = any_length; ///< Characters typed, with time left to read, before the text goes.
 };
 
 std::vector<int> rows_from(int first, int how_many) {
