@@ -43,7 +43,7 @@ void big_boss::on_create() {
     shadow_point = position();
 }
 
-// A spawn point that ran earlier in the frame would make its placing of the boss look like a jump.
+/// A spawn point that ran earlier in the frame would make its placing of the boss look like a jump.
 void big_boss::on_room_start() {
     if (const auto* spawn_point = first<big_boss_spawnpoint>()) run_right_before(*spawn_point);
 }
@@ -102,7 +102,7 @@ void big_boss::take_turn(const player& hero) {
     if (move_turn > max_turns()) move_turn = 0;
 }
 
-// `idle_time` stands still in mid-jump, and what it times must not repeat all the way.
+/// `idle_time` stands still in mid-jump, and what it times must not repeat all the way.
 bool big_boss::is_due(int turn, int rest_frame) const {
     return move_turn == turn && idle_time == rest_frame && !in_transit();
 }

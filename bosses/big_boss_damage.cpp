@@ -44,7 +44,7 @@ void kill_minions() {
 
 } // namespace
 
-// A blow struck in the first moments of the intro does not count.
+/// A blow struck in the first moments of the intro does not count.
 void big_boss::restore_health_for_the_fight() {
     const int now = game().room_time;
     if (boss_id == boss_identity::gardener ? now == 130 || now == 175 : now == 120) hp = maxhp;
@@ -77,7 +77,7 @@ void big_boss::feel_thrown_sword() {
     stop_sword(*sword, position());
 }
 
-// This count never sinks: two grazing bullets make one hit.
+/// This count never sinks: two grazing bullets make one hit.
 void big_boss::feel_deflected_bullet() {
     auto* shot = overlapping<bullet>();
     if (!shot || !vulnerable()) return;

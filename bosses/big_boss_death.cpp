@@ -122,7 +122,7 @@ void big_boss_death::burst() const {
     for (int i = 0; i < 15; ++i) explode();
 }
 
-// The game all but stops on one long streak, with every blast at its fullest.
+/// The game all but stops on one long streak, with every blast at its fullest.
 void big_boss_death::cut_through(double length, double width, int shake_frames) const {
     for (auto& blast : all<muzzle_flash>()) blast.image = 2;
     hit_stop(1, 2);
@@ -194,7 +194,7 @@ void big_boss_death::draw_boss_piece() const {
         fill_rect({0, 0, room_width, room_height}, white, 1);
 }
 
-// Enemies and swords have no death art: their own picture is cut in two and darkened.
+/// Enemies and swords have no death art: their own picture is cut in two and darkened.
 void big_boss_death::draw_half() const {
     const auto& art = info(sprite);
     const double middle = std::floor(art.height / 2.0);

@@ -18,7 +18,7 @@ constexpr double warning_lift = 14;
 
 } // namespace
 
-// The hero is the light: the shadow falls away from it.
+/// The hero is the light: the shadow falls away from it.
 void big_boss::move_shadow(const player& hero) {
     if (game().room_time <= 400) {
         shadow_point = position();
@@ -57,13 +57,13 @@ void big_boss::trail_afterimages() {
         leave_afterimage();
 }
 
-// The Sexton's attack is its jump.
+/// The Sexton's attack is its jump.
 bool big_boss::warns_of_attack() const {
     if (boss_id == boss_identity::sexton) return move_turn == turn_to_move - 1 && hook_next;
     return move_turn == turn_to_shoot - 1 && !moving;
 }
 
-// Two frames in every ten.
+/// Two frames in every ten.
 void big_boss::draw_red_flashes() const {
     if (!in_range(damaged_time % 10, 3, 4)) return;
     draw_sprite(sprite, image, position(), {xscale, yscale, angle, rgb(255, 0, 0), 0.8});

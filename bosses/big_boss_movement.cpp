@@ -80,7 +80,7 @@ void big_boss::leap(const player& hero) {
     angle -= spin_step * sign(x - hero.x);
 }
 
-// The teleporter really glides to its new place, unseen.
+/// The teleporter really glides to its new place, unseen.
 void big_boss::fade_away() {
     alpha = 0;
     ease_to(my_hook->position(), fade_share);
@@ -118,7 +118,7 @@ void big_boss::thud_on_landing() const {
     shake_screen();
 }
 
-// A hero who lands on the boss and stays there drives it off, whatever the turn.
+/// A hero who lands on the boss and stays there drives it off, whatever the turn.
 void big_boss::escape_from(const player& hero) {
     dealing_damage = overlaps(hero) ? dealing_damage + 1 : 0;
     if (dealing_damage == escape_shake && !exists<screenshake>()) shake_screen();
@@ -139,7 +139,7 @@ void big_boss::rest(const player& hero) {
     leave_rest_marks();
 }
 
-// Stands on the block it touches and faces the hero. In a corner the later side wins.
+/// Stands on the block it touches and faces the hero. In a corner the later side wins.
 void big_boss::cling_to_blocks(const player& hero) {
     const on_its_feet footwork{*this};
     if (const auto* spot = overlapping<vantle::hook_next>()) {

@@ -84,7 +84,7 @@ void big_boss::fire(bullet_type type, point from, double toward, double scale) c
     if (scale != 1) shot.set_scale(scale);
 }
 
-// All over the open side of the surface that the boss stands on.
+/// All over the open side of the surface that the boss stands on.
 void big_boss::fire_fan(bullet_type type) const {
     play_sound(snd_shotgun_shoot);
     for (int i = 0; i < bullets_to_shoot(); ++i)
@@ -101,7 +101,7 @@ void big_boss::fire_aimed_burst(const player& hero) const {
         fire(bltype, position(), direction_to(hero) + random_int(-burst_spread, burst_spread));
 }
 
-// Large ghosts close in on the boss from far outside the room.
+/// Large ghosts close in on the boss from far outside the room.
 void big_boss::fire_ring() const {
     for (int i = 0; i < bullets_to_shoot(); ++i) {
         const point from{240 + along(random_int(0, 360), 600).x,

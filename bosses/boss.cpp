@@ -53,7 +53,7 @@ void boss::on_destroy() {
     destroy_all<bullet>();
 }
 
-// It explodes, starts to blink, falls and is gone.
+/// It explodes, starts to blink, falls and is gone.
 void boss::run_death() {
     ++dead_time;
     game().player_hp = game().player_max_hp;
@@ -124,7 +124,7 @@ void boss::thud_against_blocks() {
     shake_screen();
 }
 
-// A landing costs it two points: one now and one through the hit window.
+/// A landing costs it two points: one now and one through the hit window.
 void boss::feel_landing(const player* hero) {
     damage = hero && hp > 0 && hero->idle_time == 0 && overlaps(*hero) ? damage + 1 : 0;
     if (damage != 1) return;

@@ -57,7 +57,7 @@ bool boss_hook_next::block_toward(side toward, double reach) const {
     return overlapping<parent_solid>(offset_toward(toward, reach));
 }
 
-// Half of those on an open stretch of wall move half a cell, so landings do not look gridded.
+/// Half of those on an open stretch of wall move half a cell, so landings do not look gridded.
 void boss_hook_next::shift_along_walls() {
     for (const side wall : {side::right, side::left, side::down, side::up}) {
         if (!block_toward(wall, touch_probe)) continue;
@@ -112,21 +112,21 @@ int boss_hook_next::blocks_beside() const {
     return static_cast<int>(std::ranges::count(solid_at.values, true));
 }
 
-// Its surface shows the boss its back.
+/// Its surface shows the boss its back.
 bool boss_hook_next::faces_away_from(const big_boss& owner) const {
     if (on_wall() && on_floor_or_ceiling()) return false;
     return (solid_at[side::right] && x < owner.x) || (solid_at[side::left] && x > owner.x) ||
            (solid_at[side::up] && y > owner.y) || (solid_at[side::down] && y < owner.y);
 }
 
-// No sliding along a surface, and no jump straight across to the opposite one.
+/// No sliding along a surface, and no jump straight across to the opposite one.
 bool boss_hook_next::lines_up_with(const big_boss& owner) const {
     const int dx = std::abs(rounded(x) - rounded(owner.x));
     const int dy = std::abs(rounded(y) - rounded(owner.y));
     return (on_wall() && (dx <= 13 || dy <= 5)) || (on_floor_or_ceiling() && (dy <= 13 || dx <= 5));
 }
 
-// On the far side of the surface that the boss stands on.
+/// On the far side of the surface that the boss stands on.
 bool boss_hook_next::lies_behind(const big_boss& owner) const {
     if (teleports(owner) || !owner.land_direction) return false;
     const side ground = *owner.land_direction;

@@ -84,7 +84,7 @@ void boss_object::draw_kind() {
     enemies_to_spawn = traits->enemies_to_spawn;
 }
 
-// It swells past its size and sinks most of the way back.
+/// It swells past its size and sinks most of the way back.
 void boss_object::grow() {
     if (in_range(life_time, 91, 149)) set_scale(eased(yscale, 1.3, 0.17));
     if (in_range(life_time, 151, full_grown - 1)) set_scale(eased(yscale, 1, 0.07));

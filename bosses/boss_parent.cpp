@@ -152,7 +152,7 @@ void boss_parent::leave_afterimage() const {
     trace.image = image;
 }
 
-// Behind a block, the aim point wanders until a line to the hero gets through.
+/// Behind a block, the aim point wanders until a line to the hero gets through.
 void boss_parent::offer_aim_point(const player& hero) {
     const bool searching = in_range(hero.idle_time, 6, 54) && !can_be_knifed;
     xx = searching ? random_int(-7, 7) : 0;
@@ -160,7 +160,7 @@ void boss_parent::offer_aim_point(const player& hero) {
     judge_aim_point(hero);
 }
 
-// A boss is large, so its mark waits until the aim has come to its centre.
+/// A boss is large, so its mark waits until the aim has come to its centre.
 void boss_parent::draw_aim_lock() const {
     const auto* aim = lock_holding_here();
     if (aim && aim->distance_to(position()) <= 3) draw_lock_mark();

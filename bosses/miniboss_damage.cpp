@@ -57,7 +57,7 @@ bool boss_object::feel_contacts(const player& hero) {
     return reached(thresholds, before);
 }
 
-// A sword that comes while the last one's hit is still pending flies on and only delays that hit.
+/// A sword that comes while the last one's hit is still pending flies on and only delays that hit.
 void boss_object::feel_thrown_sword() {
     auto* sword = overlapping<knife>();
     if (!sword) return count_down(knife_damage);
@@ -81,7 +81,7 @@ void boss_object::feel_deflected_bullet() {
     if (!is_laser) shot->destroy();
 }
 
-// The count sinks in threes and may go below 0, so the bullet after a hit needs longer contact.
+/// The count sinks in threes and may go below 0, so the bullet after a hit needs longer contact.
 void boss_object::settle_bullet_count() {
     const auto* shot = vulnerable() ? overlapping<bullet>() : nullptr;
     if (shot && shot->type != bullet_type::sniper2) return;
@@ -111,7 +111,7 @@ void boss_object::take_hit() {
     call_minions(traits->enemy_types);
 }
 
-// This uses up `shake_time` too, so a miniboss that jolts shakes for half as long.
+/// This uses up `shake_time` too, so a miniboss that jolts shakes for half as long.
 void boss_object::jolt() {
     if (shake_time == 0 || !traits->look.jolts) return;
     --shake_time;

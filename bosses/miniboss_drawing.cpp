@@ -17,7 +17,7 @@ constexpr colour warning_gold = rgb(255, 213, 65);
 
 } // namespace
 
-// The front layer lags behind the body, except in a glide, and is tugged up and down in turn.
+/// The front layer lags behind the body, except in a glide, and is tugged up and down in turn.
 void boss_object::trail_front_layer() {
     ease(mask_y, y - dest_y, move_time > 0 ? 0.9 : 0.04);
     dest_y = 0;

@@ -97,14 +97,14 @@ void boss_object::glide_when_due() {
     move_time = 0;
 }
 
-// Half of the cycles begin with a quiet turn.
+/// Half of the cycles begin with a quiet turn.
 void boss_object::wrap_cycle() {
     if (move_turn <= traits->moves.max_turns) return;
     move_turn = random_int(0, 1);
     move_time = 0;
 }
 
-// With the hero on top of it and nowhere to go, it looks again and stays invulnerable for longer.
+/// With the hero on top of it and nowhere to go, it looks again and stays invulnerable for longer.
 void boss_object::escape_from(const player& hero) {
     const int laying_turn = traits->moves.turn_to_move_1;
     if (vulnerable() || move_turn <= laying_turn) return;

@@ -56,7 +56,7 @@ void boss_object::fire_volley(const player& hero) const {
     }
 }
 
-// Each bullet gets a first move of its own length, which spreads the volley out in depth.
+/// Each bullet gets a first move of its own length, which spreads the volley out in depth.
 void boss_object::fire(double toward, double longest_window, int layers_in_front) const {
     const auto& volley = traits->volley;
     auto& shot = fire_boss_bullet(volley.bullet_type, position(), toward, depth - layers_in_front);

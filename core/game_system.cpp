@@ -83,7 +83,7 @@ void game_system::on_frame_begin() {
     begin_world_frame();
 }
 
-// Rules fire on exact values of the clocks, so moving a step past a clock shifts it by a frame.
+/// Rules fire on exact values of the clocks, so moving a step past a clock shifts it by a frame.
 void game_system::on_frame() {
     rain_on_title();
     watch_for_miniboss();

@@ -8,7 +8,7 @@
 namespace vantle {
 namespace {
 
-// The grid always ends in the row being read.
+/// The grid always ends in the row being read.
 void add_cell(void* text, std::size_t size, void* grid) {
     auto& cell = static_cast<csv_grid*>(grid)->back().emplace_back();
     if (size > 0) cell.assign(static_cast<const char*>(text), size);

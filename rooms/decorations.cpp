@@ -106,7 +106,7 @@ void mid_assets::on_frame() {
     if (game().world == orrery) spin();
 }
 
-// The nearer the hero lands, the higher the hop.
+/// The nearer the hero lands, the higher the hop.
 void mid_assets::hop() {
     const auto* hero = first<player>();
     if (hero && timer[reaction_timer] == reaction_frames)
@@ -146,8 +146,8 @@ void mid_assets::spin() {
     if (time == 5) scatter();
 }
 
-// Breaks up the rows without chance, so that a room looks the same at every visit. Each nudge may
-// carry the trinket into another cell, and the next rule sees that.
+/// Breaks up the rows without chance, so that a room looks the same at every visit. Each nudge may
+/// carry the trinket into another cell, and the next rule sees that.
 void mid_assets::scatter() {
     struct rule {
         int column_parity;

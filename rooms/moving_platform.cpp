@@ -96,8 +96,8 @@ void moving_platform::carry_one_enemy() {
     }
 }
 
-// The probe fills the last free cell, so looking a cell and a pixel ahead finds it when two free
-// cells are left.
+/// The probe fills the last free cell, so looking a cell and a pixel ahead finds it when two free
+/// cells are left.
 void moving_platform::turn_at(side end) {
     if (dir != end) return;
     const auto* probe = overlapping<mov_endpoint>({0, step_y(end) * (cell_size + 1)});

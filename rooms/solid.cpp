@@ -82,7 +82,7 @@ void solid::hover() {
     if (time == markers_frame) adopt_neighbours_hover();
 }
 
-// All blocks of a room count from the same frame, so those that touch move as one from here on.
+/// All blocks of a room count from the same frame, so those that touch move as one from here on.
 void solid::adopt_neighbours_hover() {
     for (const point toward : {point{0, touch}, {0, -touch}, {-touch, 0}, {touch, 0}}) {
         if (const auto* neighbour = overlapping<solid>(toward)) {
