@@ -86,9 +86,9 @@ using surface = bitmap;
 class surface_target {
 public:
     /// `always` draws even outside a frame that wants pixels, as tools need to.
-    enum when { with_the_frame, always };
+    enum class when { with_the_frame, always };
 
-    explicit surface_target(surface& target, when draws = with_the_frame);
+    explicit surface_target(surface& target, when draws = when::with_the_frame);
     ~surface_target();
     surface_target(const surface_target&) = delete;
     surface_target& operator=(const surface_target&) = delete;

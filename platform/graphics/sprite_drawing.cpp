@@ -70,7 +70,8 @@ void draw_frozen(sprite_id sprite, double image, point at, const sprite_style& s
 }
 
 surface_target::surface_target(surface& target, when draws)
-    : former_target_(std::exchange(pen.target, pen.target || draws == always ? &target : nullptr)),
+    : former_target_(
+          std::exchange(pen.target, pen.target || draws == when::always ? &target : nullptr)),
       former_origin_(std::exchange(pen.origin, {})) {}
 
 surface_target::~surface_target() {

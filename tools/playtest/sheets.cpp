@@ -28,7 +28,7 @@ public:
         if (next_.x > 0 && next_.x + width > page_.width) next_ = {0, row_bottom_};
         if (next_.y > 0 && next_.y + caption_height + size.y > page_.height) turn_page();
 
-        const surface_target target{page_, surface_target::always};
+        const surface_target target{page_, surface_target::when::always};
         if (next_ == point{}) clear_target(paper);
         draw_text(caption, next_, style);
         paint(next_ + point{0, caption_height});
