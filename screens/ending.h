@@ -48,6 +48,7 @@ struct player_ending : object<player_ending> {
     void on_frame() override;
 };
 
+/// The ledge that the watching hero stands on; the bad ending has none.
 struct player_platform : object<player_platform> {
     void on_create() override;
     void on_frame() override;

@@ -22,16 +22,19 @@ protected:
     virtual std::string_view label() const = 0;
 };
 
+/// The link to the players' chat, always offered.
 struct discord : object<discord, web_link> {
     void on_create() override;
     std::string_view label() const override;
 };
 
+/// The link to the social page, where the build offers it.
 struct twitter : object<twitter, web_link> {
     void on_create() override;
     std::string_view label() const override;
 };
 
+/// The link to the phone store, where the build offers it.
 struct steam : object<steam, web_link> {
     void on_create() override;
     std::string_view label() const override;
