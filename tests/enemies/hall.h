@@ -2,48 +2,20 @@
 
 #include "enemies/bullet.h"
 #include "enemies/enemy.h"
-#include "player/player.h"
-#include "player/spawn.h"
-#include "rooms/solid.h"
-#include "tests/support/hero_input.h"
-#include "world/world_exit.h"
+#include "tests/support/walled_box.h"
 
 namespace vantle {
 
 /// The hero at the left end of a long hall, whose free cells have their centres at x 90 to 390 and
 /// y 130 to 210.
-struct hall_test : game_test {
+struct hall_test : walled_box_test {
     static constexpr point floor_spot{130, 210};
     static constexpr point ceiling_spot{130, 130};
     static constexpr point in_the_way{130, 170}; ///< On the jump between those two.
     static constexpr point far_floor{330, 210};
     static constexpr point far_air{330, 170};
 
-    hero_input pad{*this};
-
-    hall_test() {
-        // The castle, emptied: it has no map, so no enemies come unasked.
-        game().runs = 1;
-        enter(room_HUB_HUB);
-        destroy_all<solid>();
-        destroy_all<player_dive>();
-        destroy_all<world_exit_spawner>();
-        for (const rect& area : {rect{60, 220, 420, 240}, rect{60, 100, 420, 120},
-                                 rect{60, 120, 80, 220}, rect{400, 120, 420, 220}})
-            add_block(area);
-        game().this_biome_time = game().this_run_time = 1000;
-        run(60);
-        create<player>(floor_spot);
-        run(310);
-    }
-
-    static player& hero() { return *first<player>(); }
-
-    static void add_block(const rect& area) {
-        place<solid>({.at = {area.left, area.top},
-                      .xscale = area.width() / cell_size,
-                      .yscale = area.height() / cell_size});
-    }
+    hall_test() : walled_box_test({80, 120, 400, 220}, floor_spot) {}
 
     /// Fully grown, and asleep until the next turn.
     handle<enemy> add(enemy_kind kind, point at) {
