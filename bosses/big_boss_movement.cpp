@@ -101,6 +101,7 @@ void big_boss::raise_dust() {
     if (jump_eff) return;
     jump_eff = create<jump>(position(), depth + 1);
     jump_eff->angle = direction_to(*my_hook) - 90;
+    create<scarf>(position(), depth + 1);
 }
 
 void big_boss::notice_motion() {

@@ -70,6 +70,9 @@ void spin_enter::on_frame() {
 
 void scarf::on_create() {
     visible = false;
+    xscale = 2;
+    alpha = 0.6;
+    if (const auto* hero = first<player>()) angle = direction_to(*hero);
 }
 
 void scarf::on_frame() {

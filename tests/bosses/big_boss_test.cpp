@@ -5,6 +5,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_spawner.h"
 #include "player/defences.h"
+#include "player/effects.h"
 #include "player/knife_get.h"
 #include "player/slow_collider.h"
 #include "rooms/solid.h"
@@ -54,6 +55,7 @@ TEST_F(world_boss, fires_on_its_second_turn_and_first_jumps_on_its_fifth) {
     EXPECT_EQ(boss.position(), home);
     pass_turn();
     EXPECT_NE(boss.position(), home);
+    EXPECT_EQ(count<scarf>(), 1) << "its jump trails a streak";
 }
 
 TEST_F(world_boss, keeps_changing_place_and_never_ends_up_in_a_block) {
