@@ -249,4 +249,10 @@ void feed::set_focus(bool focused) {
     input.focused = focused;
 }
 
+void feed::resize_window() {
+    if (!std::exchange(input.mouse_is_touching, false)) return;
+    finger& touch = input.fingers[0];
+    touch.feed(false, touch.fed_at());
+}
+
 } // namespace vantle

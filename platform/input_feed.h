@@ -23,5 +23,8 @@ void set_pad_button(int slot, pad_button which, bool down);
 void set_pad_stick(int slot, point deflection);
 
 void set_focus(bool focused);
+/// The picture moved under the pointer, so a held left button stops touching where it was; it
+/// touches again when it is next pressed.
+void resize_window();
 
 } // namespace vantle::feed

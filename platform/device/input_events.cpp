@@ -101,6 +101,8 @@ void input_events::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) feed::set_focus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) feed::set_focus(false);
+        // Then the window still gives the pointer's old place in it, which may be on a button.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) feed::resize_window();
         return;
     default: return;
     }

@@ -131,6 +131,35 @@ TEST_P(pausing_by, the_exit_leads_out_step_by_step_and_keeps_the_settings) {
 INSTANTIATE_TEST_SUITE_P(all, pausing_by,
                          testing::Values(way_of_play::keys, way_of_play::pad, way_of_play::touch));
 
+TEST_F(pausing, a_click_that_switches_full_screen_presses_nothing_else) {
+    arrive_in(room_HUB_HUB);
+    open();
+    choose(pause_menu::options_row);
+    const auto on_view = [](point in_room) {
+        return in_room - point{visible_area.left, visible_area.top};
+    };
+    const point switch_at = row(pause_menu::back_row) + point{-60, 0};
+    const bool before = game().fullscreen;
+    feed::move_mouse(on_view(switch_at));
+    feed::set_mouse_button(mouse_button::left, true);
+    run(3);
+    ASSERT_NE(game().fullscreen, before);
+    // As a window does: the pointer reported at its old place in the new size, on the back button.
+    feed::resize_window();
+    feed::move_mouse(on_view(row(pause_menu::back_row)));
+    run(10);
+    feed::set_mouse_button(mouse_button::left, false);
+    run(5);
+    EXPECT_EQ(first<pause_menu>()->menu_page, pause_page::options);
+    EXPECT_NE(game().fullscreen, before);
+
+    feed::set_mouse_button(mouse_button::left, true);
+    run(3);
+    feed::set_mouse_button(mouse_button::left, false);
+    run(5);
+    EXPECT_EQ(first<pause_menu>()->menu_page, pause_page::main) << "the next click is a press";
+}
+
 TEST_F(pausing, the_upgrade_cursor_stays_on_the_strip_and_shows_one_description) {
     arrive_in(room_HUB_HUB);
     game().upgrades_collected = {6, 7, 8};
