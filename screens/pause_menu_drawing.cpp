@@ -25,6 +25,23 @@ int exit_label() {
     return current_room() == room_HUB_HUB ? text_row::back_to_title : text_row::back_to_castle;
 }
 
+/// A little monitor on its stand. The corners of its picture stand out at its edges in full
+/// screen, and close in on a small window otherwise.
+void draw_full_screen_switch(point centre, bool on) {
+    outline_rect(rect{-10, -7, 10, 7}.moved(centre), white);
+    fill_rect(rect{-1, 7, 1, 9}.moved(centre), white);
+    fill_rect(rect{-4, 9, 4, 10}.moved(centre), white);
+    const point reach = on ? point{7, 4} : point{4, 3};
+    const double arm = on ? 3 : 2;
+    for (const int across : {-1, 1}) {
+        for (const int down : {-1, 1}) {
+            const point edge = centre + point{across * reach.x, down * reach.y};
+            fill_rect(rect{edge, edge - point{across * arm, down * 1.0}}, ink::gold);
+            fill_rect(rect{edge, edge - point{across * 1.0, down * arm}}, ink::gold);
+        }
+    }
+}
+
 } // namespace
 
 std::string run_clock_text(int frames) {
@@ -72,11 +89,8 @@ void pause_menu::draw_options_page() const {
     const auto& g = game();
     if (swap_time > 5) {
         draw_row(back_row, text_row::back);
-        // A little monitor, whose picture fills it in full screen.
-        const point monitor{x - 60, y_of_row(back_row) + 6};
-        outline_rect(rect{-9, -6, 9, 6}.moved(monitor), white);
-        fill_rect((g.fullscreen ? rect{-7, -4, 7, 4} : rect{-3, -2, 3, 2}).moved(monitor),
-                  ink::gold);
+        draw_full_screen_switch({rounded(x) - 60.0, rounded(y_of_row(back_row)) + 5.0},
+                                g.fullscreen);
     }
     if (swap_time > 6) draw_setting(effects_row, text_row::effects_volume, percent(g.sfx_level));
     if (swap_time > 7)
