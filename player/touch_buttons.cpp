@@ -49,14 +49,20 @@ bool touch_button::ring_running(double largest_pulse) const {
     return door_timer > 0 && game().room_time > hints_from && pulse < largest_pulse;
 }
 
+/// A throw held on the pad or the mouse puts the hands there, whatever touched the screen last;
+/// and the aim assist's label then stands where the buttons would.
+bool touch_button::played_by_finger() {
+    return last_input_device() == input_device::touch && !game().gamepad_hold_x;
+}
+
 bool touch_button::show(bool hinting) {
-    shown = hinting || last_input_device() == input_device::touch;
+    shown = hinting || played_by_finger();
     return shown;
 }
 
 void touch_button::draw_button(sprite_id prompt) const {
     draw_self();
-    if (last_input_device() != input_device::touch)
+    if (!played_by_finger())
         draw_sprite(prompt, 0, position() + point{-14, -14} * xscale,
                     {.alpha = std::min(xscale, 1.0)});
 }

@@ -26,6 +26,7 @@ protected:
     void update_look(bool touched);
     void press_in(bool down);
     bool ring_running(double largest_pulse) const;
+    static bool played_by_finger();
     /// Whether the button is drawn: always for a finger, and for others while it hints.
     bool show(bool hinting);
     /// The button, and for those who do not play by touch the key or pad button that does the same.

@@ -8,7 +8,7 @@
 #include "tests/screens/screen_test.h"
 
 #include <functional>
-#include <string_view>
+#include <tuple>
 
 namespace vantle {
 namespace {
@@ -76,20 +76,33 @@ TEST_F(touch, a_drag_is_one_press_of_the_dpad) {
 }
 
 TEST_F(touch, the_buttons_show_only_to_a_finger_while_they_have_nothing_to_hint) {
-    const std::pair<const char*, std::function<void()>> devices[]{
-        {"keys", [this] { press(key::other); }},
-        {"pad", [this] { press(pad_button::select); }},
-        {"finger", [] {
-             feed::touch(0, {20, 20});
-         }}};
-    for (const auto& [name, use] : devices) {
+    plug_pad();
+    const auto finger = [] { feed::touch(0, {20, 20}); };
+    const auto holding_a_throw_on = [finger](auto hold) {
+        return [finger, hold] {
+            hold(true);
+            finger();
+        };
+    };
+    const auto pad_x = [](bool down) { feed::set_pad_button(0, pad_button::x, down); };
+    const auto right_button = [](bool down) { feed::set_mouse_button(mouse_button::right, down); };
+    const std::tuple<const char*, std::function<void()>, bool> uses[]{
+        {"keys", [this] { press(key::other); }, false},
+        {"pad", [this] { press(pad_button::select); }, false},
+        {"finger", finger, true},
+        // The aim assist's label stands under the throw button while a throw is held.
+        {"finger, with a throw held on the pad", holding_a_throw_on(pad_x), false},
+        {"finger, with a throw held on the mouse", holding_a_throw_on(right_button), false}};
+    for (const auto& [name, use, by_touch] : uses) {
         use();
         run(2);
-        const bool by_touch = name == std::string_view{"finger"};
         EXPECT_EQ(first<jump_button>()->shown, by_touch) << name;
         EXPECT_EQ(first<throw_button>()->shown, by_touch) << name;
         EXPECT_EQ(first<slow_button>()->shown, by_touch) << name;
         feed::lift(0);
+        pad_x(false);
+        right_button(false);
+        run(2);
     }
 }
 
