@@ -99,7 +99,7 @@ TEST_F(overlays, the_health_bar_shows_the_hit_points_in_the_colour_of_their_band
         game().player_hp = hp;
         run(300);
         // Between the sword rack, which covers the top of the bar, and the numbers.
-        EXPECT_EQ(pixels_of(fill, {25, 40, 26, 99}), 6 * hp) << hp;
+        EXPECT_GT(pixels_of(fill, {25, 40, 26, 99}), 5 * hp) << hp;
     }
 }
 
@@ -130,6 +130,40 @@ TEST_F(overlays, the_hud_comes_back_to_rest_after_a_hit_and_a_refused_bubble) {
     EXPECT_EQ(hud.timer[hud_hp::wobble_timer], 0) << "a second hit restarted the wobble";
     EXPECT_EQ(hud.angle, 0);
     EXPECT_EQ(hud.position(), hud_hp::rest_position);
+}
+
+TEST_F(overlays, the_health_bar_fills_its_tube_and_never_runs_into_the_numbers) {
+    arrive_in_empty_room();
+    const point hud = first<hud_hp>()->position();
+    constexpr int tube_top = 26;
+    constexpr int tube_end = 87; // where the plate of the numbers begins
+    constexpr int digits_top = 89;
+    // Rows of the bar's right-hand columns in any of its colours, the dark track included.
+    const auto rows_of_bar = [&](int top, int bottom, bool with_track) {
+        const rect columns{hud.x + 13, hud.y + top, hud.x + 15, hud.y + bottom};
+        int pixels = pixels_of(ink::green, columns) + pixels_of(ink::orange, columns) +
+                     pixels_of(ink::crimson, columns);
+        if (with_track) pixels += pixels_of(rgb(59, 23, 37), columns);
+        return pixels / 2;
+    };
+    for (const int most : {4, 8, 9, 13, 17, 18}) {
+        game().player_max_hp = most;
+        int longer = tube_end - tube_top + 1;
+        for (const int hp : {most, most - 1, most / 2, 1}) {
+            game().player_hp = hp;
+            run(300); // The trailing bar has caught up.
+            EXPECT_EQ(rows_of_bar(tube_end, digits_top, true), 0) << hp << " of " << most;
+            const int length = rows_of_bar(tube_top, tube_end, false);
+            if (hp == most) {
+                EXPECT_EQ(length, tube_end - tube_top) << "full, of " << most;
+            }
+            EXPECT_LT(length, longer) << hp << " of " << most;
+            if (hp == most / 2) {
+                EXPECT_NEAR(length, (tube_end - tube_top) / 2.0, 3) << most;
+            }
+            longer = length;
+        }
+    }
 }
 
 TEST_F(overlays, a_shake_rolls_for_its_length_and_leaves_the_view_level) {
