@@ -22,6 +22,10 @@ constexpr int hints_from = 250;
 
 } // namespace
 
+bool touch_controls_wanted() {
+    return exists<player>() && !death_is_final() && !loading_screen_shown();
+}
+
 void touch_button::set_up(int picture, point at) {
     sprite = spr_touch_buttons;
     image = picture;
@@ -32,8 +36,7 @@ void touch_button::set_up(int picture, point at) {
 }
 
 void touch_button::update_look(bool touched) {
-    visible = exists<player>() && !death_is_final() && !loading_screen_shown() &&
-              !game().map_toggle && !exists<pause_menu>();
+    visible = touch_controls_wanted() && !game().map_toggle && !exists<pause_menu>();
     shown = false;
     door_timer_before = door_timer;
     const bool on_stuff =

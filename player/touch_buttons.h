@@ -4,6 +4,10 @@
 
 namespace vantle {
 
+/// Whether the touch controls have a hero to steer: none on the loading screen or after the final
+/// death.
+bool touch_controls_wanted();
+
 /// An on-screen button. It turns a touch into a countdown that the controller holds for others to
 /// read; each reader acts on one exact value. The buttons place themselves.
 ///

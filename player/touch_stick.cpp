@@ -1,13 +1,11 @@
 #include "player/touch_stick.h"
 
 #include "assets.h"
-#include "core/death.h"
 #include "core/game_system.h"
 #include "core/touch_polling.h"
 #include "player/player.h"
 #include "player/touch_buttons.h"
 #include "player/tutorial_prompts.h"
-#include "screens/overlays.h"
 #include "screens/pause_menu.h"
 #include "screens/upgrade_icon.h"
 
@@ -35,7 +33,7 @@ void mobile_stick::on_create() {
 }
 
 void mobile_stick::on_frame() {
-    visible = exists<player>() && !death_is_final() && !loading_screen_shown();
+    visible = touch_controls_wanted();
     if (const auto aim = pad_aim_direction()) knob = position() + along(*aim, knob_distance);
 }
 
