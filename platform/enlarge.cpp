@@ -8,12 +8,7 @@ namespace {
 
 constexpr int whole_weight = 256;
 
-/// Where a pixel of the enlarged picture takes its colour from, along one axis: from `from`, with
-/// `weight` 256ths of the next pixel blended in.
-struct sample {
-    int from = 0;
-    int weight = 0;
-};
+using sample = enlarging_sample;
 
 std::vector<sample> samples_along(int source, int shown) {
     std::vector<sample> samples(static_cast<std::size_t>(shown));
@@ -46,36 +41,46 @@ pixel blend(pixel a, pixel b, int weight) {
 } // namespace
 
 void enlarge(const bitmap& picture, bitmap& out) {
-    enlarge(picture, out.pixels.data(), out.width, out.height,
-            static_cast<std::ptrdiff_t>(out.width * sizeof(pixel)));
+    enlarger{}(picture, out.pixels.data(), out.width, out.height,
+               static_cast<std::ptrdiff_t>(out.width * sizeof(pixel)));
 }
 
-void enlarge(const bitmap& picture, pixel* out, int width, int height, std::ptrdiff_t pitch) {
+void enlarger::prepare(const bitmap& picture, int width, int height) {
+    const bool same_sizes = wide_.width == width && wide_.height == picture.height &&
+                            source_width_ == picture.width &&
+                            rows_.size() == static_cast<std::size_t>(height);
+    if (same_sizes) return;
+    columns_ = samples_along(picture.width, width);
+    rows_ = samples_along(picture.height, height);
+    wide_ = bitmap{width, picture.height};
+    source_width_ = picture.width;
+}
+
+void enlarger::operator()(const bitmap& picture, pixel* out, int width, int height,
+                          std::ptrdiff_t pitch) {
     if (width <= 0 || height <= 0 || picture.width <= 0 || picture.height <= 0) return;
-    const std::vector<sample> columns = samples_along(picture.width, width);
-    const std::vector<sample> rows = samples_along(picture.height, height);
+    prepare(picture, width, height);
 
     // Widen every row of the picture once; the rows of the enlargement are copies or blends.
-    bitmap wide{width, picture.height};
     for (int y = 0; y < picture.height; ++y) {
         const pixel* source = picture.row(y);
-        pixel* target = wide.row(y);
+        pixel* target = wide_.row(y);
         for (int x = 0; x < width; ++x) {
-            const sample column = columns[static_cast<std::size_t>(x)];
+            const sample column = columns_[static_cast<std::size_t>(x)];
             const int next = std::min(column.from + 1, picture.width - 1);
             target[x] = blend(source[column.from], source[next], column.weight);
         }
     }
     auto* target_row = reinterpret_cast<std::byte*>(out);
     for (int y = 0; y < height; ++y, target_row += pitch) {
-        const sample row = rows[static_cast<std::size_t>(y)];
-        const pixel* upper = wide.row(row.from);
+        const sample row = rows_[static_cast<std::size_t>(y)];
+        const pixel* upper = wide_.row(row.from);
         auto* target = reinterpret_cast<pixel*>(target_row);
         if (row.weight == 0) {
             std::copy_n(upper, width, target);
             continue;
         }
-        const pixel* lower = wide.row(std::min(row.from + 1, picture.height - 1));
+        const pixel* lower = wide_.row(std::min(row.from + 1, picture.height - 1));
         for (int x = 0; x < width; ++x) target[x] = blend(upper[x], lower[x], row.weight);
     }
 }

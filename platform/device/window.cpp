@@ -89,15 +89,16 @@ void window::show(const bitmap& screen) {
                    area_.x * surface->format->BytesPerPixel;
     const Uint32 format = surface->format->format;
     if (format == picture_format || format == SDL_PIXELFORMAT_ABGR8888) {
-        enlarge(screen, reinterpret_cast<pixel*>(corner), area_.w, area_.h, surface->pitch);
+        enlarger_(screen, reinterpret_cast<pixel*>(corner), area_.w, area_.h, surface->pitch);
     } else if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
         // Most windows keep blue in the lowest byte; the small picture is cheaper to turn.
         converted_to(format, screen);
-        enlarge(converted_, reinterpret_cast<pixel*>(corner), area_.w, area_.h, surface->pitch);
+        enlarger_(converted_, reinterpret_cast<pixel*>(corner), area_.w, area_.h, surface->pitch);
     } else {
         if (enlarged_.width != area_.w || enlarged_.height != area_.h)
             enlarged_ = bitmap{area_.w, area_.h};
-        enlarge(screen, enlarged_);
+        enlarger_(screen, enlarged_.pixels.data(), area_.w, area_.h,
+                  area_.w * static_cast<std::ptrdiff_t>(sizeof(pixel)));
         SDL_ConvertPixels(area_.w, area_.h, picture_format, enlarged_.pixels.data(),
                           area_.w * static_cast<int>(sizeof(pixel)), format, corner,
                           surface->pitch);

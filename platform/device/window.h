@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/bitmap.h"
+#include "platform/enlarge.h"
 
 #include <SDL.h>
 
@@ -45,6 +46,7 @@ private:
     owned<SDL_Window> window_{nullptr, SDL_DestroyWindow};
     bitmap converted_; // The picture in the window's own pixel format.
     bitmap enlarged_;
+    enlarger enlarger_;
     SDL_Rect area_{}; // Where the picture lies in the window, in its pixels.
     bool fullscreen_ = false;
     std::optional<bool> pointer_shown_;

@@ -43,11 +43,22 @@ TEST(enlarging, writes_rows_that_lie_apart_and_nothing_between_them) {
     constexpr int width = 4;
     constexpr int stride = 6;
     std::vector<pixel> rows(stride * 2, 0x12345678);
-    enlarge(checker(), rows.data(), width, 2, stride * sizeof(pixel));
+    enlarger{}(checker(), rows.data(), width, 2, stride * sizeof(pixel));
     EXPECT_EQ(rows[0], 0xff000000);
     EXPECT_EQ(rows[width - 1], 0xffffffff);
     EXPECT_EQ(rows[width], 0x12345678) << "the gap at the end of a row stays";
     EXPECT_EQ(rows[stride], 0xffffffff);
+}
+
+TEST(enlarging, one_enlarger_follows_the_window_from_size_to_size) {
+    enlarger reused;
+    for (const auto& [width, height] : {std::pair{7, 5}, {6, 4}, {7, 5}, {3, 2}}) {
+        bitmap fresh{width, height};
+        enlarge(checker(), fresh);
+        bitmap again{width, height};
+        reused(checker(), again.pixels.data(), width, height, width * sizeof(pixel));
+        EXPECT_EQ(again, fresh) << width << 'x' << height;
+    }
 }
 
 } // namespace
