@@ -12,7 +12,8 @@
 #include "upgrades/upgrade_get.h"
 
 // A world's music is three layers that loop together from its first ordinary room on. Only their
-// gains change, so they stay in step.
+// gains change, so they stay in step. A gain belongs to the track rather than to one play of it, so
+// a layer faded out in one room plays on silently in the next until the mix brings it back.
 
 namespace vantle {
 namespace {
@@ -97,12 +98,8 @@ void start_layers_when_due() {
     const auto& g = game();
     if (g.room_time != layers_frame || g.world == 0 || g.is_hub_room || g.is_big_boss_room) return;
     if (in_room({room_base, room_ending, room_title, room_boss_a1})) return;
-    for (const sound_id layer : {g.music_main, g.music_low, g.music_miniboss}) {
-        if (is_playing(layer)) continue;
-        // From silence: nothing turns the full layer down before the first jump.
-        set_sound_gain(layer, 0);
-        loop_sound(layer);
-    }
+    // Each layer comes in at the gain its track was left at, which the mix then moves from.
+    for (const sound_id layer : {g.music_main, g.music_low, g.music_miniboss}) keep_looping(layer);
 }
 
 /// The fight is heard only once the hero has made its first jump of the room.

@@ -99,10 +99,13 @@ using music = world_test;
 
 TEST_F(music, follows_the_fight) {
     start_in_room(room_5_4);
+    // As a death half way through a fade leaves it: the layer comes back in at that gain.
+    set_sound_gain(msc_main, 0.3);
     run(200);
     ASSERT_TRUE(exists<enemy>());
     for (const sound_id layer : {msc_main, msc_main_no_enemies, msc_miniboss})
         EXPECT_TRUE(is_playing(layer));
+    EXPECT_NEAR(sound_gain(msc_main), 0.3, tolerance);
     EXPECT_NEAR(sound_gain(msc_main_no_enemies), 0.5, tolerance);
     EXPECT_NEAR(sound_gain(msc_miniboss), 0, tolerance);
 

@@ -15,6 +15,13 @@ constexpr sound_id quiet = msc_main_no_enemies;
 constexpr sound_id full = msc_main;
 /// The default setting of a half counts twice: for the layer and for all music.
 constexpr double usual = 0.25;
+/// The full layer's own gain of 1 under the music setting: nothing turns it down before a jump.
+constexpr double untouched = 0.5;
+
+/// A fight is under way but the hero has not jumped yet, all music at that share of its volume.
+std::vector<mixed_track> before_the_first_jump(double share = 1) {
+    return {{quiet, usual * share}, {full, untouched * share}};
+}
 
 struct music_output : listening_test {
     music_output() {
@@ -27,24 +34,25 @@ struct music_output : listening_test {
         ASSERT_TRUE(exists<enemy>());
         game().player_jumped = true;
     }
-    /// The cross-fade takes 0.7 s; this hears the tenth of a second round its middle.
-    double mismatch_half_way() {
+    /// The cross-fade takes 0.7 s; this hears the tenth of a second round its middle, where the
+    /// quiet layer is half way to or from silence and the full one half way between those gains.
+    double mismatch_half_way(double full_from, double full_to) {
         listen(0.3);
-        return mismatch({{quiet, usual / 2}, {full, usual / 2}});
+        return mismatch({{quiet, usual / 2}, {full, (full_from + full_to) / 2}});
     }
 };
 
 TEST_F(music_output, cross_fades_at_the_start_and_the_end_of_a_fight) {
-    EXPECT_LT(mismatch({{quiet, usual}}), alike);
-    EXPECT_GT(mismatch({{full, usual}}), 10 * alike);
+    EXPECT_LT(mismatch(before_the_first_jump()), alike);
+    EXPECT_GT(mismatch({{quiet, usual}}), 10 * alike);
 
     start_fight();
-    EXPECT_LT(mismatch_half_way(), alike);
+    EXPECT_LT(mismatch_half_way(untouched, usual), alike);
     listen(0.4);
     EXPECT_LT(mismatch({{full, usual}}), alike);
 
     destroy_all<enemy>();
-    EXPECT_LT(mismatch_half_way(), alike);
+    EXPECT_LT(mismatch_half_way(usual, 0), alike);
     listen(0.4);
     EXPECT_LT(mismatch({{quiet, usual}}), alike);
 }
@@ -56,18 +64,18 @@ TEST_F(music_output, sinks_in_a_bubble_and_is_still_in_step_in_the_next_room) {
     play("key space up");
     listen(7);
     ASSERT_TRUE(exists<slow_collider>());
-    EXPECT_LT(mismatch({{quiet, usual}}, 0.43), alike);
+    EXPECT_LT(mismatch(before_the_first_jump(), 0.43), alike);
 
     step_into_room(*session, room_2_4);
     listen(9);
     start_fight();
-    EXPECT_LT(mismatch_half_way(), alike);
+    EXPECT_LT(mismatch_half_way(untouched, usual), alike);
 }
 
 TEST_F(music_output, drops_to_a_third_in_the_pause_menu) {
     open_pause_menu();
     listen(0.5);
-    EXPECT_LT(mismatch({{quiet, usual / 3}}), alike);
+    EXPECT_LT(mismatch(before_the_first_jump(1.0 / 3)), alike);
 }
 
 TEST_F(music_output, is_silent_with_both_volumes_at_zero) {
@@ -82,21 +90,21 @@ TEST_F(music_output, is_silent_with_both_volumes_at_zero) {
 TEST_F(music_output, plays_on_unbroken_through_a_hit_stop) {
     const int before = game().room_time;
     hit_stop(3, 2);
-    EXPECT_LT(mismatch({{quiet, usual}}, 1, 2), alike / 10);
+    EXPECT_LT(mismatch(before_the_first_jump(), 1, 2), alike / 10);
     EXPECT_LT(game().room_time - before, 45);
 }
 
 TEST_F(music_output, loops_without_losing_a_sample) {
     const double position = std::ranges::find(running_voices(), quiet, &voice::sound)->position;
     listen(info(quiet).seconds - position - 0.5);
-    EXPECT_LT(mismatch({{quiet, usual}}, 1, 1), alike / 10);
+    EXPECT_LT(mismatch(before_the_first_jump(), 1, 1), alike / 10);
 }
 
 TEST_F(music_output, comes_back_in_step_after_the_machine_stalls) {
     output->render(3);
     listen(0.2);
     start_fight();
-    EXPECT_LT(mismatch_half_way(), alike);
+    EXPECT_LT(mismatch_half_way(untouched, usual), alike);
 }
 
 using loud_output = listening_test;
