@@ -15,6 +15,7 @@ constexpr int sector_count = 6;
 struct eye_pose {
     double surface;
     int facing;
+    bool facing_rounded; ///< Whether the facing is read from the hero's scale rounded.
     point offset;
     point bob_high; ///< Added on the first two images of the hero's pose...
     point bob_low;  ///< ...and this on the others.
@@ -22,14 +23,14 @@ struct eye_pose {
 };
 
 constexpr std::array<eye_pose, 8> eye_poses{{
-    {floor_angle, 1, {2, -6}, {0, -1}, {}, {1, 0, 2, 3, 4, 5}},
-    {floor_angle, -1, {-2, -6}, {0, -1}, {}, {0, 1, 3, 2, 5, 4}},
-    {ceiling_angle, 1, {-2, 6}, {0, 1}, {}, {0, 1, 5, 4, 3, 2}},
-    {ceiling_angle, -1, {2, 6}, {0, 1}, {}, {1, 0, 4, 5, 2, 3}},
-    {left_wall_angle, 1, {6, 2}, {1, 0}, {}, {0, 1, 2, 3, 4, 5}},
-    {left_wall_angle, -1, {6, -2}, {1, 0}, {}, {1, 0, 3, 2, 5, 4}},
-    {right_wall_angle, -1, {-6, 2}, {-1, 0}, {}, {0, 1, 4, 5, 2, 3}},
-    {right_wall_angle, 1, {-6, -2}, {-1, 0}, {}, {1, 0, 5, 4, 3, 2}},
+    {floor_angle, 1, false, {2, -6}, {0, -1}, {}, {1, 0, 2, 3, 4, 5}},
+    {floor_angle, -1, true, {-2, -6}, {0, -1}, {}, {0, 1, 3, 2, 5, 4}},
+    {ceiling_angle, 1, true, {-2, 6}, {}, {0, -1}, {0, 1, 5, 4, 3, 2}},
+    {ceiling_angle, -1, false, {2, 6}, {0, 1}, {}, {1, 0, 4, 5, 2, 3}},
+    {left_wall_angle, 1, true, {6, 2}, {1, 0}, {}, {0, 1, 2, 3, 4, 5}},
+    {left_wall_angle, -1, true, {6, -2}, {1, 0}, {}, {1, 0, 3, 2, 5, 4}},
+    {right_wall_angle, -1, true, {-6, 2}, {-1, 0}, {}, {0, 1, 4, 5, 2, 3}},
+    {right_wall_angle, 1, true, {-6, -2}, {-1, 0}, {}, {1, 0, 5, 4, 3, 2}},
 }};
 
 /// A range of look directions, ends excluded. The first that holds the direction counts.
@@ -85,8 +86,9 @@ void player_face::on_frame_begin() {
 }
 
 void player_face::sit_on(const player& hero, double look) {
-    const int facing = sign(rounded(hero.c_image_xscale));
+    const double scale = hero.c_image_xscale;
     for (const eye_pose& pose : eye_poses) {
+        const int facing = pose.facing_rounded ? sign(rounded(scale)) : sign(scale);
         if (pose.surface != hero.angle || pose.facing != facing) continue;
         const point bob = rounded(hero.image) <= 1 ? pose.bob_high : pose.bob_low;
         move_to(hero.position() + pose.offset + bob + point{0, hero.y_sol_offset});

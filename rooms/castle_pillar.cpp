@@ -9,7 +9,6 @@ namespace {
 constexpr int standing_depth = 170;
 constexpr int rising_depth = -9999;
 constexpr double tower_alpha = 0.6;
-constexpr colour tower_shadow = rgb(40, 40, 70);
 constexpr int far_rock_image = 1;
 
 constexpr double sunken_y = 430;
@@ -52,7 +51,6 @@ void castle_pillar::on_create() {
     sprite = spr_castle_1;
     image_speed = 0;
     depth = standing_depth;
-    alpha = tower_alpha;
     for (const tower_art& row : art_by_place) {
         if (row.room != current_room() || !in_range(x, row.from_x, row.to_x)) continue;
         sprite = row.sprite;
@@ -67,6 +65,7 @@ void castle_pillar::on_create() {
 }
 
 void castle_pillar::on_frame() {
+    alpha = tower_alpha;
     if (current_room() == room_HUB_HUB) y = start.y + game().castle_y_sol_offset;
     if (!rise) return;
     depth = rising_depth;
@@ -75,8 +74,6 @@ void castle_pillar::on_frame() {
 
 void castle_pillar::on_draw() {
     if (is_middle) draw_rock(*this);
-    // A dark twin behind the dim tower keeps the sky and its neighbours from showing through.
-    draw_sprite(sprite, image, position(), {.xscale = xscale, .tint = tower_shadow});
     draw_self();
     if (current_room() == room_HUB_HUB) set_draw_alpha(0.7);
 }

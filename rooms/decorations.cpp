@@ -129,8 +129,18 @@ void mid_assets::wiggle() {
     if (is_above(gap, 0)) angle += std::trunc(8 / gap);
 }
 
+/// Sinks a little way into the surface that the decoration's angle points at, and slides a little
+/// across it. One already set wiggling off a right angle stays where it grew.
 void mid_assets::settle_into_surface() {
-    move_by(turned({random_int(-6, 6), 6}, fixed_image_angle));
+    struct sink {
+        int angle;
+        point into;
+        point across;
+    };
+    constexpr sink by_angle[] = {
+        {0, {0, 6}, {1, 0}}, {90, {6, 0}, {0, 1}}, {180, {0, -6}, {1, 0}}, {270, {-6, 0}, {0, 1}}};
+    for (const sink& each : by_angle)
+        if (rounded(angle) == each.angle) move_by(each.into + each.across * random_int(-6, 6));
 }
 
 void mid_assets::spin() {

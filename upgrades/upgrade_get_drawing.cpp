@@ -60,12 +60,13 @@ void upgrade_get::close_box() {
     text_timer = 0;
 }
 
+/// Four gold copies of the icon's frame turn about the offer, upright whichever way it lies.
 void upgrade_get::draw_glow() {
     const point reach = along(bg_dir, 3);
     for (const int across : {1, -1})
         for (const int down : {1, -1})
             draw_sprite(spr_upgrade_empty, image, {x + across * reach.x, y + down * reach.y},
-                        {.angle = angle, .tint = gold, .alpha = 0.51});
+                        {.tint = gold, .alpha = 0.51});
     ++bg_dir;
 }
 

@@ -56,15 +56,31 @@ TEST_F(scenery, hops_at_a_landing_and_comes_back_to_its_floor) {
     EXPECT_NEAR(tuft.y, 190, 1);
 }
 
-TEST_F(scenery, sinks_into_its_own_surface_in_the_crypt) {
+TEST_F(scenery, sinks_in_the_crypt_toward_the_surface_that_its_angle_points_at) {
     game().world = 2;
-    auto& on_right_wall = create<mid_assets>({170, 190});
-    auto& under_ceiling = create<mid_assets>({170, 190});
-    on_right_wall.fixed_image_angle = 90;
-    under_ceiling.fixed_image_angle = 180;
-    run(10);
-    EXPECT_EQ(on_right_wall.x, 176);
-    EXPECT_EQ(under_ceiling.y, 184);
+    constexpr point start{170, 190};
+    const struct {
+        double angle;
+        double rest_angle;
+        point into; ///< The sink, exact; across it the decoration slides up to 6 pixels.
+    } cases[] = {{0, 0, {0, 6}},      {90, 90, {6, 0}}, {180.4, 180.4, {0, -6}},
+                 {270, 270, {-6, 0}}, {135, 135, {}},   {100, 90, {}}};
+    for (const auto& each : cases) {
+        destroy_all<mid_assets>();
+        auto& decoration = create<mid_assets>(start);
+        decoration.angle = each.angle;
+        decoration.fixed_image_angle = each.rest_angle;
+        run(10);
+        const point moved = decoration.position() - start;
+        if (each.into == point{}) {
+            EXPECT_EQ(moved, point{}) << each.angle;
+            continue;
+        }
+        const bool sinks_down = each.into.y != 0;
+        EXPECT_EQ(sinks_down ? moved.y : moved.x, sinks_down ? each.into.y : each.into.x)
+            << each.angle;
+        EXPECT_LE(std::abs(sinks_down ? moved.x : moved.y), 6) << each.angle;
+    }
 }
 
 TEST_F(scenery, specks_fall_in_the_orchard_rise_in_the_keep_and_all_fade) {
