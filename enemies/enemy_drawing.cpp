@@ -68,7 +68,9 @@ void enemy::draw_summoning_line() const {
 
 void enemy::draw_marks(const player& hero) const {
     const auto& run = game();
-    const bool planning = run.control_type != control_scheme::joystick || hero.aiming();
+    // A stick held straight along an axis marks nothing: the pad's mark asks for a slant.
+    const bool slanted = hero.haxis != 0 && hero.vaxis != 0;
+    const bool planning = run.control_type != control_scheme::joystick || slanted;
     const int mark_image = run.room_time / 5;
     if (planning && x_target_draw_time > mark_delay)
         draw_sprite(spr_enemy_will_hit, mark_image, position(), {});

@@ -6,6 +6,7 @@
 #include "player/death.h"
 #include "player/player.h"
 #include "screens/inks.h"
+#include "screens/layout.h"
 #include "screens/text_place.h"
 #include "world/bat_transition.h"
 
@@ -18,10 +19,12 @@ constexpr double own_depth = -14995;
 constexpr double depth_under_bats = -509;
 
 constexpr int bar_top = 26;
-/// The frame's tube shows this much of the bar, down to the plate of the numbers.
-constexpr int tube_length = 61;
+/// Shared out among the hit points of the maximum, each getting a whole number of pixels.
+constexpr double bar_length = 60;
 /// The fill's rounded end, below the edge line.
 constexpr int bar_cap = 3;
+/// The dark track runs to the end of a bar that shares out exactly.
+constexpr double track_length = bar_length + bar_cap;
 constexpr int gauge_pixels_a_point = 5;
 constexpr std::array bubble_slot_ys{40, 53, 67, 80};
 
@@ -107,15 +110,18 @@ void hud_hp::on_draw() {
 }
 
 void hud_hp::draw_health_bar() {
+    // Both ends are pixels of the bar.
     const auto hang = [this](double width, double length, colour fill) {
-        fill_rect(rect{12, bar_top, 12 + width, bar_top + length}.moved(position()), fill);
+        fill_rect(pixel_span(12, bar_top, 11 + width, bar_top + length).moved(position()), fill);
     };
-    // Full health fills the tube at any maximum, so each count rounds its own length.
-    const int length = rounded((tube_length - bar_cap) * std::clamp(health_share(), 0.0, 1.0));
+    // Every hit point is as long as every other, so a maximum that does not share the bar out
+    // evenly runs a full bar short of the track's end or past it, into the numbers.
+    const int pixels_a_point = rounded(bar_length / game().player_max_hp);
+    const int length = pixels_a_point * std::max(game().player_hp, 0);
     ease(orange_seg, length, 0.025);
 
     const auto [fill, edge] = colours_of_bar(health_share());
-    hang(3, tube_length, rgb(59, 23, 37));
+    hang(3, track_length, rgb(59, 23, 37));
     hang(3, orange_seg, ink::orange);
     hang(3, length + bar_cap, fill);
     hang(1, length, edge);

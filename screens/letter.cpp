@@ -67,7 +67,8 @@ void letter::slide_in() {
 }
 
 void letter::spin_in() {
-    if (time == 5) make_start_zone();
+    // A title paused at this moment gets no zone, and starts by keys and pad alone.
+    if (time == 5 && !exists<mobile_menu_side_bt>()) make_start_zone();
     ease(y, line_y, 0.01);
     if (timer[spin_timer] != timer_idle) return;
 

@@ -1,7 +1,6 @@
 #include "assets.h"
 #include "bosses/boss_object.h"
 #include "core/button_prompts.h"
-#include "core/death.h"
 #include "core/game_system.h"
 #include "core/text.h"
 #include "enemies/bullet.h"
@@ -156,9 +155,6 @@ void draw_shard_popup() {
 } // namespace
 
 void draw_popups() {
-    // The run is over: what a popup had to say no longer matters, and it would hide the portal.
-    // The clocks hold, so the map hint goes on where it stopped in a later altar.
-    if (death_is_final()) return;
     draw_map_tutorial();
     draw_minibosses_cleared();
     draw_bonus_popup();

@@ -86,6 +86,34 @@ TEST_F(enemy_damage, only_the_enemy_on_the_planned_jump_is_marked) {
     EXPECT_EQ(spared->x_target_draw_time, 0);
 }
 
+TEST_F(enemy_damage, a_pad_marks_the_enemy_on_the_planned_jump_only_while_the_stick_slants) {
+    struct aim {
+        point foe_at;
+        point target;
+        bool marked;
+    };
+    // The blades of the mark close in on the enemy's corners from 9 to 13 pixels out, beyond the
+    // tips of a flyer's wings.
+    const auto blade_pixels = [this](point centre) {
+        int found = 0;
+        for (const point corner : {point{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+            const point middle = centre + corner * 11;
+            found += pixels_of(white, {middle.x - 2, middle.y - 2, middle.x + 3, middle.y + 3});
+        }
+        return found;
+    };
+    for (const auto& [foe_at, target, marked] :
+         {aim{in_the_way, ceiling_spot, false}, aim{in_the_way + point{20, 0}, {170, 130}, true}}) {
+        auto foe = add(enemy_kind::fly, foe_at);
+        pad.aim_at(target);
+        run(20);
+        EXPECT_GT(foe->x_target_draw_time, 15) << "the jump is not foretold to hit it";
+        EXPECT_EQ(blade_pixels(foe->position()) > 0, marked) << target.x;
+        pad.let_go();
+        destroy_all<enemy>();
+    }
+}
+
 TEST_F(enemy_damage, landing_on_an_enemy_unarmed_hurts_the_hero_and_not_the_enemy) {
     auto foe = add(enemy_kind::normal, ceiling_spot);
     hero().knifes = 0;

@@ -6,6 +6,7 @@
 #include "player/slow_collider.h"
 #include "player/touch_buttons.h"
 #include "player/touch_stick.h"
+#include "screens/inks.h"
 #include "tests/player/arena.h"
 
 namespace vantle {
@@ -47,20 +48,24 @@ TEST_F(death, the_final_one_counts_the_run_and_leads_to_a_whole_hero_in_the_cast
     EXPECT_TRUE(pad.pass_turn());
 }
 
-TEST_F(death, the_final_one_clears_the_screen_for_the_portal) {
+TEST_F(death, the_final_one_clears_the_touch_controls_away_and_lets_a_popup_run_on) {
+    // The first line, which the portal leaves in sight.
+    constexpr rect popup_line{120, 95, 356, 107};
     game().meta_upg_to_show = 2;
-    game().shard_collected_time = 1;
     // A touch player, who sees every control.
     feed::touch(0, {20, 20});
     run(2);
     feed::lift(0);
     run(100);
     ASSERT_TRUE(first<mobile_stick>()->visible && first<jump_button>()->shown);
+    game().shard_collected_time = 110; // Its first words typed.
     hurt_hero({.damage = 8});
     run(2);
     const double popup_clock = game().shard_collected_time;
+    const int typed = pixels_of(ink::gold, popup_line);
     run(100);
-    EXPECT_EQ(game().shard_collected_time, popup_clock) << "the popup went on over the portal";
+    EXPECT_NEAR(game().shard_collected_time, popup_clock + 101 * 0.6, 0.01);
+    EXPECT_GT(pixels_of(ink::gold, popup_line), typed + 100) << "the popup stopped typing";
     EXPECT_FALSE(first<mobile_stick>()->visible || first<jump_button>()->visible);
 }
 

@@ -55,6 +55,23 @@ TEST_F(opening, the_title_does_not_start_under_the_pause_menu) {
     EXPECT_EQ(current_room(), room_title);
 }
 
+TEST_F(opening, a_title_paused_as_its_first_letter_spins_takes_no_touch_but_starts_by_key) {
+    enter(room_title);
+    run(150);
+    press(pad_button::start);
+    run(120); // Past the letter's fifth frame of spinning, with the menu's buttons laid.
+    ASSERT_TRUE(exists<mobile_menu_side_bt>());
+    press(pad_button::b);
+    run(100);
+    ASSERT_FALSE(exists<pause_menu>());
+
+    confirm(way_of_play::touch);
+    run(30);
+    EXPECT_EQ(first<letter>()->transition_time, 0) << "a touch started the game";
+    confirm(way_of_play::keys);
+    frames_until(room_intro_intro, 140);
+}
+
 TEST_F(opening, an_intro_that_is_read_shows_six_pages_and_goes_on_by_itself) {
     constexpr rect page_area{100, 120, 380, 170};
     enter(room_intro_intro);

@@ -9,6 +9,8 @@
 #include "upgrades/upgrade_get.h"
 #include "world/prize.h"
 
+#include <cmath>
+
 namespace vantle {
 namespace {
 
@@ -21,6 +23,19 @@ struct overlays : screen_test {
         arrive_in(room_upgrade_get);
         game().is_upgrade_room = false;
         run(200);
+    }
+
+    /// Draws a frame and finds the lowest row of the room in `area` that shows `wanted`; -1 if
+    /// none.
+    int lowest_row_of(colour wanted, const rect& area) {
+        remove_layer("Effect_1"); // It would posterise the colour away.
+        const bitmap& screen = draw();
+        for (int y = screen.height - 1; y >= 0; --y)
+            for (int x = 0; x < screen.width; ++x)
+                if (area.contains({x + visible_area.left, y + visible_area.top}) &&
+                    static_cast<colour>(screen.row(y)[x] & 0xffffff) == wanted)
+                    return y + visible_area.top;
+        return -1;
     }
 
     void jump_on_the_spot() {
@@ -99,7 +114,7 @@ TEST_F(overlays, the_health_bar_shows_the_hit_points_in_the_colour_of_their_band
         game().player_hp = hp;
         run(300);
         // Between the sword rack, which covers the top of the bar, and the numbers.
-        EXPECT_GT(pixels_of(fill, {25, 40, 26, 99}), 5 * hp) << hp;
+        EXPECT_EQ(pixels_of(fill, {25, 40, 26, 99}), 6 * hp) << hp;
     }
 }
 
@@ -132,38 +147,46 @@ TEST_F(overlays, the_hud_comes_back_to_rest_after_a_hit_and_a_refused_bubble) {
     EXPECT_EQ(hud.position(), hud_hp::rest_position);
 }
 
-TEST_F(overlays, the_health_bar_fills_its_tube_and_never_runs_into_the_numbers) {
+TEST_F(overlays, every_hit_point_hangs_the_same_whole_pixels_on_the_health_bar) {
+    struct bar {
+        int most;
+        int hp;
+        colour fill;
+        int last_row; ///< Below the HUD's top.
+    };
     arrive_in_empty_room();
     const point hud = first<hud_hp>()->position();
-    constexpr int tube_top = 26;
-    constexpr int tube_end = 87; // where the plate of the numbers begins
-    constexpr int digits_top = 89;
-    // Rows of the bar's right-hand columns in any of its colours, the dark track included.
-    const auto rows_of_bar = [&](int top, int bottom, bool with_track) {
-        const rect columns{hud.x + 13, hud.y + top, hud.x + 15, hud.y + bottom};
-        int pixels = pixels_of(ink::green, columns) + pixels_of(ink::orange, columns) +
-                     pixels_of(ink::crimson, columns);
-        if (with_track) pixels += pixels_of(rgb(59, 23, 37), columns);
-        return pixels / 2;
-    };
-    for (const int most : {4, 8, 9, 13, 17, 18}) {
+    // 60 pixels shared out and rounded, that many for each hit point and three more for the bar's
+    // end, from row 26. The dark track ends at row 89, where the numbers begin; none of them here
+    // takes the bar's colour.
+    for (const auto [most, hp, fill, last_row] :
+         {bar{8, 8, ink::green, 93}, bar{8, 7, ink::green, 85}, bar{8, 5, ink::orange, 69},
+          bar{8, 2, ink::crimson, 45}, bar{10, 5, ink::orange, 59}, bar{9, 9, ink::green, 92},
+          bar{11, 11, ink::green, 84}, bar{13, 13, ink::green, 94}, bar{16, 12, ink::green, 77},
+          bar{20, 20, ink::green, 89}}) {
         game().player_max_hp = most;
-        int longer = tube_end - tube_top + 1;
-        for (const int hp : {most, most - 1, most / 2, 1}) {
-            game().player_hp = hp;
-            run(300); // The trailing bar has caught up.
-            EXPECT_EQ(rows_of_bar(tube_end, digits_top, true), 0) << hp << " of " << most;
-            const int length = rows_of_bar(tube_top, tube_end, false);
-            if (hp == most) {
-                EXPECT_EQ(length, tube_end - tube_top) << "full, of " << most;
-            }
-            EXPECT_LT(length, longer) << hp << " of " << most;
-            if (hp == most / 2) {
-                EXPECT_NEAR(length, (tube_end - tube_top) / 2.0, 3) << most;
-            }
-            longer = length;
-        }
+        game().player_hp = hp;
+        run(300); // The trailing bar has caught up.
+        // The edge line covers the left column but for the bar's end.
+        const rect bar_columns{hud.x + 12, hud.y, hud.x + 15, hud.y + 110};
+        EXPECT_EQ(lowest_row_of(fill, bar_columns) - hud.y, last_row) << hp << " of " << most;
     }
+}
+
+TEST_F(overlays, a_lost_hit_point_shortens_the_health_bar_at_once_and_its_trail_follows) {
+    arrive_in_empty_room();
+    const auto& hud = *first<hud_hp>();
+    const rect bar_columns{hud.x + 12, hud.y, hud.x + 15, hud.y + 110};
+    run(600); // The trail has caught up with the full bar.
+    ASSERT_EQ(lowest_row_of(ink::green, bar_columns) - hud.y, 93);
+    game().player_hp = 7;
+    EXPECT_EQ(lowest_row_of(ink::green, bar_columns) - hud.y, 85);
+    EXPECT_GT(lowest_row_of(ink::orange, bar_columns) - hud.y, 85) << "no trail under the bar";
+    // It closes 2.5 percent of its gap to the bar's 56 pixels a frame: two frames so far.
+    EXPECT_NEAR(hud.orange_seg, 56 + 8 * std::pow(0.975, 2), 0.001);
+    run(58);
+    EXPECT_NEAR(hud.orange_seg, 56 + 8 * std::pow(0.975, 60), 0.001);
+    EXPECT_EQ(lowest_row_of(ink::orange, bar_columns), -1) << "the trail stayed in sight";
 }
 
 TEST_F(overlays, a_shake_rolls_for_its_length_and_leaves_the_view_level) {
