@@ -283,6 +283,21 @@ TEST_F(world_boss, is_driven_off_by_a_hero_on_its_own_cell_and_not_by_one_beside
     }
 }
 
+TEST_F(world_boss, falls_into_pieces_that_each_show_their_own_half) {
+    for (const int world : {1, 2, 3, 4}) {
+        SCOPED_TRACE(world);
+        start_afresh();
+        auto& boss = enter_world_boss(world);
+        play_intro();
+        boss.hp = 1;
+        strike(boss);
+        ASSERT_FALSE(exists<big_boss>());
+        ASSERT_GE(count<big_boss_death>(), 2);
+        for (const auto& piece : all<big_boss_death>())
+            EXPECT_EQ(piece.image, piece.part == remains_part::top ? 1 : 0);
+    }
+}
+
 TEST_F(world_boss, does_not_come_back_to_a_cleared_room) {
     start_in_cleared_room(room_big_boss_1);
     EXPECT_FALSE(exists<big_boss>());
