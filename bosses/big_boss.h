@@ -100,6 +100,7 @@ private:
     void notice_motion();
     void thud_on_landing() const;
     void escape_from(const player& hero);
+    bool is_stood_on_by(const player& hero);
     void rest(const player& hero);
     void cling_to_blocks(const player& hero);
     void leave_rest_marks();

@@ -157,8 +157,8 @@ void big_boss::leave_remains() const {
     };
     if (boss_id == boss_identity::sexton) {
         loose_piece(spr_boss_4_death, remains_part::top, 2);
-        loose_piece(spr_boss_4_death, remains_part::bottom, 0);
-        loose_piece(spr_boss_4_death, remains_part::top, 1);
+        loose_piece(spr_boss_4_death, remains_part::bottom, 1);
+        loose_piece(spr_boss_4_death, remains_part::top, 0);
         return;
     }
     if (boss_id == boss_identity::horologist)

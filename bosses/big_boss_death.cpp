@@ -49,8 +49,8 @@ void big_boss_death::on_create() {
 
 void big_boss_death::on_frame() {
     depth = game().is_big_boss_room || game().is_miniboss_room ? -5000 : 199;
-    // The Sexton falls into three pieces, each of which is given its image.
-    if (sprite != spr_boss_4_death) image = part == remains_part::top ? 1 : 0;
+    // Whatever image its maker gave it, from its first frame on a piece shows its own half.
+    image = part == remains_part::top ? 1 : 0;
     slow = is_frozen(*this);
     ++time;
     if (enemy_type == remains_mode::boss) {

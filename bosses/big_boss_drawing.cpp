@@ -13,8 +13,6 @@ constexpr int surge_copies = 5;
 /// `time` from which the ghosts of the intro close in.
 constexpr int surge_settles = 190;
 constexpr int blink_period = 4;
-/// World bosses stand taller than the minibosses, with whom they share the warning sign.
-constexpr double warning_lift = 14;
 
 } // namespace
 
@@ -29,14 +27,13 @@ void big_boss::move_shadow(const player& hero) {
 
 void big_boss::on_draw() {
     const bool blinked_on = vulnerable() || iturn_time % blink_period == 0;
-    if (!moving && exists<player>()) draw_boss_shadow(*this, image, shadow_point.x, shadow_point.y);
     if (time < intro_length) draw_surge();
+    // Over the ghosts of the intro, so that the boss casts its shadow before its body shows.
+    if (!moving && exists<player>()) draw_boss_shadow(*this, image, shadow_point.x, shadow_point.y);
     if (time > intro_length && blinked_on) draw_sprite(sprite, image, position() + shake, style());
     trail_afterimages();
-    if (warns_of_attack()) {
-        const point overhead = position() + along(angle + 90, warning_lift);
-        draw_sprite(spr_boss_ready_to_shoot, cst_imgindex, overhead, style().with_alpha(1));
-    }
+    if (warns_of_attack())
+        draw_sprite(spr_boss_ready_to_shoot, cst_imgindex, position(), style().with_alpha(1));
     draw_red_flashes();
     if (slow && blinked_on) draw_frozen(sprite, image, position(), style());
     draw_aim_lock();

@@ -121,13 +121,19 @@ void big_boss::thud_on_landing() const {
 
 /// A hero who lands on the boss and stays there drives it off, whatever the turn.
 void big_boss::escape_from(const player& hero) {
-    dealing_damage = overlaps(hero) ? dealing_damage + 1 : 0;
+    dealing_damage = is_stood_on_by(hero) ? dealing_damage + 1 : 0;
     if (dealing_damage == escape_shake && !exists<screenshake>()) shake_screen();
     if (dealing_damage > escape_look && !exists<boss_hook_next>()) lay_landing_candidates(*this);
     if (dealing_damage == escape_choice && !exists<boss_hook>() && vulnerable()) {
         if (const auto* spot = furthest<boss_hook_next>(position())) head_for(*spot);
     }
     if (dealing_damage > escape_slide && my_hook) ease_to(my_hook->position(), escape_share);
+}
+
+/// Only a hero on the boss's own cell stands on it: the body reaches into the cells round it.
+bool big_boss::is_stood_on_by(const player& hero) {
+    const on_its_feet footwork{*this};
+    return overlaps(hero);
 }
 
 void big_boss::rest(const player& hero) {

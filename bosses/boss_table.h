@@ -37,7 +37,8 @@ struct boss_traits {
     sprite_id moving_sprite;
     sprite_id attack_sprite;
     sprite_id surge_sprite;
-    /// What it stands and lands with, which must fit a cell. It is hit on its idle sprite's mask.
+    /// What it stands and lands with, which must fit a cell, and where a hero must be to drive it
+    /// off. It is hit on its idle sprite's mask.
     sprite_id footing = spr_enemy;
 };
 

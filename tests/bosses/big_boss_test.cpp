@@ -10,6 +10,7 @@
 #include "player/slow_collider.h"
 #include "rooms/solid.h"
 #include "tests/bosses/fight_test.h"
+#include "tests/support/hero_input.h"
 #include "upgrades/health.h"
 #include "world/world_exit.h"
 
@@ -254,15 +255,47 @@ TEST_F(world_boss, calls_minions_only_in_the_second_loop) {
     }
 }
 
-TEST_F(world_boss, leaves_when_the_hero_stands_on_it) {
-    auto& boss = enter_world_boss(1);
-    play_intro();
-    hero().move_to(boss.position());
-    run(34);
-    EXPECT_TRUE(boss.overlaps(hero()));
-    run(40);
-    EXPECT_FALSE(boss.overlaps(hero()));
-    EXPECT_FALSE(boss.moving);
+TEST_F(world_boss, is_driven_off_by_a_hero_on_its_own_cell_and_not_by_one_beside_it) {
+    // The boss rests on the floor a cell away from a spot within the hero's reach at the door.
+    constexpr point boss_cell{150, 250};
+    struct landing {
+        point spot;
+        bool drives_it_off;
+    };
+    for (const auto& [spot, drives_it_off] : {landing{{130, 250}, false}, {boss_cell, true}}) {
+        SCOPED_TRACE(testing::Message() << "hero on " << spot.x << ", " << spot.y);
+        start_afresh();
+        auto& boss = enter_world_boss(1);
+        for (auto& spawn_point : all<big_boss_spawnpoint>())
+            if (spawn_point.side == side::right) spawn_point.move_to(boss_cell);
+        play_intro();
+        ASSERT_EQ(boss.position(), boss_cell);
+        // With a sword the landing would be a blow, and a boss that has just been hit stays put.
+        hero().knifes = 0;
+
+        hero_input pad{*this};
+        ASSERT_TRUE(pad.jump_to(spot));
+        ASSERT_EQ(hero().position(), spot);
+        run(60);
+        EXPECT_EQ(boss.position() != boss_cell, drives_it_off);
+        EXPECT_EQ(boss.overlaps(hero()), !drives_it_off);
+        EXPECT_FALSE(boss.moving);
+    }
+}
+
+TEST_F(world_boss, falls_into_pieces_that_each_show_their_own_half) {
+    for (const int world : {1, 2, 3, 4}) {
+        SCOPED_TRACE(world);
+        start_afresh();
+        auto& boss = enter_world_boss(world);
+        play_intro();
+        boss.hp = 1;
+        strike(boss);
+        ASSERT_FALSE(exists<big_boss>());
+        ASSERT_GE(count<big_boss_death>(), 2);
+        for (const auto& piece : all<big_boss_death>())
+            EXPECT_EQ(piece.image, piece.part == remains_part::top ? 1 : 0);
+    }
 }
 
 TEST_F(world_boss, does_not_come_back_to_a_cleared_room) {
