@@ -188,8 +188,6 @@ void choose_room_music() {
 
     if (g.in_a_world()) {
         const world_tracks& tracks = tracks_of_worlds[g.world - 1];
-        // A portal stops only the layers that can be heard; this one would stream on for ever.
-        if (g.music_miniboss != tracks.miniboss) stop_sound(g.music_miniboss);
         g.music_main = tracks.main;
         g.music_low = tracks.low;
         g.music_miniboss = tracks.miniboss;
