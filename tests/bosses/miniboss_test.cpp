@@ -107,6 +107,23 @@ TEST_F(miniboss, takes_a_point_from_a_returning_sword_only_at_its_third_cut) {
     EXPECT_EQ(foe.hp, full - 1);
 }
 
+TEST_F(miniboss, lights_one_pip_for_each_point_in_a_row_of_four_five_or_six) {
+    constexpr colour lit = rgb(223, 62, 35);
+    auto& foe = enter_miniboss(0);
+    play_intro();
+    for (const int max_hp : {4, 5, 6}) {
+        foe.max_hp = max_hp;
+        const rect row{foe.x - 40, foe.y - 49, foe.x + 40, foe.y - 42};
+        foe.hp = 1;
+        const int one = pixels_of(lit, row);
+        ASSERT_GT(one, 0);
+        for (int hp = 2; hp <= max_hp; ++hp) {
+            foe.hp = hp;
+            EXPECT_EQ(pixels_of(lit, row), hp * one) << hp << " of " << max_hp;
+        }
+    }
+}
+
 TEST_F(miniboss, with_the_hero_on_top_and_nowhere_to_go_looks_again_once_and_gets_away) {
     auto& foe = enter_miniboss(0);
     play_intro();
