@@ -48,7 +48,9 @@ bool boss_object::feel_contacts(const player& hero) {
     const damage_counts before = *this;
     if (feel_dash(hero, life_time > age_for_dash)) take_damage = std::min(take_damage + 4, 7);
     feel_thrown_sword();
-    if (feel_returning_sword(hero)) boomerang_damage = 10;
+    // A returning sword cuts once for each pause of the hit sound, and only its third cut in a
+    // row makes a hit; a sword that merely passes through leaves the count to sink away.
+    if (feel_returning_sword(hero)) boomerang_damage += 3;
     feel_deflected_bullet();
     feel_retribution(vulnerable());
     settle_bullet_count();

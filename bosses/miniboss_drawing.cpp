@@ -103,12 +103,15 @@ void boss_object::draw_warning() {
     if (ready_flick > 15) ready_flick = 0;
 }
 
+/// The row of four starts left of the centre; the longer rows are centred.
 void boss_object::draw_pips() const {
     if (hp <= 0) return;
-    if (max_hp == 4)
-        draw_sprite(spr_miniboss_HP4, hp - 1, {x - 25, y - pip_height}, {});
-    else
-        draw_sprite(spr_miniboss_HP5, hp - 1, {x, y - pip_height}, {});
+    switch (max_hp) {
+    case 4: return draw_sprite(spr_miniboss_HP4, hp - 1, {x - 25, y - pip_height}, {});
+    case 5: return draw_sprite(spr_miniboss_HP5, hp - 1, {x, y - pip_height}, {});
+    case 6: return draw_sprite(spr_miniboss_HP6, hp - 1, {x, y - pip_height}, {});
+    default: return;
+    }
 }
 
 } // namespace vantle

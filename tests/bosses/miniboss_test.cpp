@@ -6,8 +6,10 @@
 #include "enemies/enemy.h"
 #include "player/defences.h"
 #include "player/knife_get.h"
+#include "player/slow_collider.h"
 #include "rooms/solid.h"
 #include "tests/bosses/fight_test.h"
+#include "tests/support/hero_input.h"
 #include "upgrades/health.h"
 
 namespace vantle {
@@ -73,17 +75,53 @@ TEST_F(miniboss, is_hurt_once_by_a_deflected_bullet_or_a_ring_and_never_by_its_o
     EXPECT_EQ(foe.hp, 2);
 }
 
-TEST_F(miniboss, loses_a_point_to_a_boomerang_sword) {
+TEST_F(miniboss, takes_a_point_from_a_returning_sword_only_at_its_third_cut) {
     game().knife_boomerang = true;
-    enter_miniboss(0, room_of_kind[0]);
+    auto& foe = enter_miniboss(0);
     play_intro();
-    const auto& foe = *first<boss_object>();
     const int full = foe.hp;
-    auto& sword = create<knife_get>(foe.position());
-    sword.turns_to_fly = 0;
-    sword.move_time = 30;
-    run(60);
+    hero_input pad{*this};
+    const auto due_back_inside = [&] {
+        auto& sword = create<knife_get>(foe.position());
+        sword.turns_to_fly = 0;
+        return handle<knife_get>{sword};
+    };
+
+    // The next landing sends it back through the miniboss, which feels the cut and is not hurt.
+    const auto passing = due_back_inside();
+    ASSERT_TRUE(pad.pass_turn());
+    EXPECT_GT(foe.timer[boss_object::hit_sound_cooldown], 0);
+    for (int landing = 0; passing && landing < 10; ++landing) ASSERT_TRUE(pad.pass_turn());
+    EXPECT_FALSE(passing);
+    EXPECT_EQ(foe.hp, full);
+
+    // Held in it by a bubble, the sword cuts again on each landing after the hit sound's pause.
+    ASSERT_TRUE(run_until([&] { return foe.move_time == 0; }));
+    create<slow_collider>(foe.position());
+    due_back_inside();
+    for (int cut = 1; cut <= 3; ++cut) {
+        EXPECT_EQ(foe.hp, full) << "before cut " << cut;
+        ASSERT_TRUE(pad.pass_turn());
+        run(100);
+    }
     EXPECT_EQ(foe.hp, full - 1);
+}
+
+TEST_F(miniboss, lights_one_pip_for_each_point_in_a_row_of_four_five_or_six) {
+    constexpr colour lit = rgb(223, 62, 35);
+    auto& foe = enter_miniboss(0);
+    play_intro();
+    for (const int max_hp : {4, 5, 6}) {
+        foe.max_hp = max_hp;
+        const rect row{foe.x - 40, foe.y - 49, foe.x + 40, foe.y - 42};
+        foe.hp = 1;
+        const int one = pixels_of(lit, row);
+        ASSERT_GT(one, 0);
+        for (int hp = 2; hp <= max_hp; ++hp) {
+            foe.hp = hp;
+            EXPECT_EQ(pixels_of(lit, row), hp * one) << hp << " of " << max_hp;
+        }
+    }
 }
 
 TEST_F(miniboss, with_the_hero_on_top_and_nowhere_to_go_looks_again_once_and_gets_away) {
