@@ -60,7 +60,7 @@ bool is_drawn_without_eyes(const player& hero) {
     const bool crouching =
         hero.sprite == spr_crouch_with_sword || hero.sprite == spr_crouch_no_sword;
     return hero.sprite == spr_player_idle || hero.sprite == spr_player_idle_no_sword ||
-           (crouching && hero.image >= 8);
+           (crouching && is_above(hero.image, 8));
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace {
 constexpr int standing_depth = 170;
 constexpr int rising_depth = -9999;
 constexpr double tower_alpha = 0.6;
-constexpr int far_rock_image = 1;
+/// In the castle hub the rock stands far off, at half its size.
+constexpr double far_rock_scale = 0.5;
 
 constexpr double sunken_y = 430;
 constexpr double risen_y = 160;
@@ -41,8 +42,8 @@ void draw_rock(const castle_pillar& middle) {
         return;
     }
     // The rock bobs twice as far as the towers on it.
-    draw_sprite(spr_below_castle, far_rock_image, at + point{0, game().castle_y_sol_offset},
-                {.alpha = tower_alpha});
+    draw_sprite(spr_below_castle, 0, at + point{0, game().castle_y_sol_offset},
+                {.xscale = far_rock_scale, .yscale = far_rock_scale, .alpha = tower_alpha});
 }
 
 } // namespace

@@ -303,9 +303,8 @@ def stumps(sprite):
 
 
 def rocks(sprite):
-    """Near, and at half the size."""
     x = sprite.size[0] // 2
-    near, far = Canvas(*sprite.size), Canvas(*sprite.size)
+    near = Canvas(*sprite.size)
     rng = dice("rock")
     for dx, length in ((-120, 52), (-70, 84), (84, 76), (130, 44)):
         near.fill(chain(near, x + dx, 0, length), "y")
@@ -313,9 +312,7 @@ def rocks(sprite):
     hanging_clock(near, x, 0, 48, 22, rng)
     near.darken(near.all, STONE)  # The story is written over it.
     near.swap(near.all, "KLPQh", "JJMNK")
-    crag(far, x, 0, 83, 44, rng)
-    hanging_clock(far, x, 0, 24, 12, rng)
-    return [near.picture(), far.picture()]
+    return [near.picture()]
 
 
 def sinking(sprite):

@@ -38,5 +38,26 @@ TEST_F(look, eyes_sit_on_the_hood_for_each_surface_facing_and_bob) {
     }
 }
 
+TEST_F(look, eyes_open_only_once_a_crouch_has_passed_its_eighth_image) {
+    const struct {
+        sprite_id sprite;
+        double image;
+        bool eyes;
+    } cases[] = {
+        {spr_crouch_with_sword, 7.8, false}, {spr_crouch_with_sword, 8, false},
+        {spr_crouch_with_sword, 8.2, true},  {spr_crouch_no_sword, 8, false},
+        {spr_crouch_no_sword, 9, true},
+    };
+    run(200);
+    for (const auto& each : cases) {
+        player& pose = hero();
+        pose.sprite = each.sprite;
+        pose.image = each.image;
+        pose.image_speed = 0;
+        run();
+        EXPECT_EQ(first<player_face>()->visible, each.eyes) << "image " << each.image;
+    }
+}
+
 } // namespace
 } // namespace vantle
