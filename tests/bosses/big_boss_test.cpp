@@ -274,8 +274,16 @@ TEST_F(world_boss, is_driven_off_by_a_hero_on_its_own_cell_and_not_by_one_beside
         hero().knifes = 0;
 
         hero_input pad{*this};
-        ASSERT_TRUE(pad.jump_to(spot));
-        ASSERT_EQ(hero().position(), spot);
+        ASSERT_TRUE(pad.start_jump(spot));
+        ASSERT_TRUE(run_until([&] { return hero().position() == spot; }, 60));
+        // It bears a hero who stands on it for 34 frames after the landing, then leaves at once.
+        constexpr int patience = 100;
+        int frames_borne = 0;
+        while (boss.position() == boss_cell && frames_borne < patience) {
+            run();
+            ++frames_borne;
+        }
+        EXPECT_EQ(frames_borne, drives_it_off ? 34 : patience);
         run(60);
         EXPECT_EQ(boss.position() != boss_cell, drives_it_off);
         EXPECT_EQ(boss.overlaps(hero()), !drives_it_off);
