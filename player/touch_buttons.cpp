@@ -9,7 +9,6 @@
 #include "enemies/enemy_parent.h"
 #include "player/player.h"
 #include "player/touch_stick.h"
-#include "screens/overlays.h"
 #include "screens/pause_menu.h"
 
 namespace vantle {
@@ -23,7 +22,7 @@ constexpr int hints_from = 250;
 } // namespace
 
 bool touch_controls_wanted() {
-    return exists<player>() && !death_is_final() && !loading_screen_shown();
+    return exists<player>() && !death_is_final();
 }
 
 void touch_button::set_up(int picture, point at) {
