@@ -2,7 +2,6 @@
 
 #include "assets.h"
 #include "core/button_prompts.h"
-#include "core/death.h"
 #include "core/game_system.h"
 #include "core/touch_polling.h"
 #include "enemies/bullet.h"
@@ -22,7 +21,7 @@ constexpr int hints_from = 250;
 } // namespace
 
 bool touch_controls_wanted() {
-    return exists<player>() && !death_is_final();
+    return exists<player>();
 }
 
 void touch_button::set_up(int picture, point at) {
