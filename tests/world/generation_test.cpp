@@ -4,6 +4,7 @@
 #include "world/map_grid.h"
 #include "world/map_player.h"
 #include "world/map_shapers.h"
+#include "world/room_pools.h"
 
 namespace vantle {
 namespace {
@@ -43,6 +44,21 @@ TEST_F(generation, special_rooms_keep_their_distance_and_meet_their_quotas) {
             EXPECT_TRUE(!cell.is_special() || distance(cell.start, map_centre) >= 30);
         }
         EXPECT_EQ(found, minibosses_and_altars[world - 1]);
+    }
+}
+
+TEST_F(generation, loses_no_room_to_the_cells_it_prunes) {
+    for (int world = 1; world <= last_world; ++world) {
+        start_in_world(world);
+        const std::vector<room_id> ordinary = ordinary_rooms_of(world);
+        // A special room other than an altar keeps the ordinary room it drew to itself.
+        std::size_t kept = game().normal_rooms.size();
+        for (const auto& cell : all<map_cell>()) {
+            const bool altar = cell.room_type == room_kind::upgrade;
+            kept += cell.is_special() && !altar;
+            kept += !cell.is_special() && std::ranges::count(ordinary, cell.room_ref) > 0;
+        }
+        EXPECT_EQ(kept, ordinary.size()) << "world " << world;
     }
 }
 
