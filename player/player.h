@@ -83,8 +83,6 @@ struct player : object<player>, input_flags, solid_sides {
 
     /// The stick is off centre.
     bool aiming() const { return haxis != 0 || vaxis != 0; }
-    /// The jump leads into the world exit: it spins at the portal's heart and never lands.
-    bool pulled_into_exit() const;
     /// Lays a square of candidate spots as wide as the jump range; each then prunes itself.
     void lay_landing_spots() const;
     void start_throw_pose();

@@ -51,7 +51,7 @@ void player_hook::on_frame() {
     visible = exists<player>() && !exists<player_dead>();
     if (const auto* spot = landing_spot_under(*this)) angle = spot->angle;
     destroy_all<hook_next>();
-    if (auto* hero = overlapping<player>(); hero && !hero->pulled_into_exit()) hold(*hero);
+    if (auto* hero = overlapping<player>()) hold(*hero);
     // In the last two frames a moving platform is under way, and would shove the hero off itself.
     if (player_col >= pulse_frames) return;
     keep_off_corners();

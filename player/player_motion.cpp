@@ -68,7 +68,7 @@ void player::fly() {
     if (exists<player_dead>()) return;
 
     approach(*contact);
-    if (pulled_into_exit() || !overlaps(*contact)) {
+    if (!overlaps(*contact)) {
         spin_toward(*contact);
     } else if (++land_time >= 4) {
         jumping = false;
@@ -76,20 +76,15 @@ void player::fly() {
     }
 }
 
-bool player::pulled_into_exit() const {
-    const auto* cursor = first<mouse>();
-    return cursor && cursor->will_exit && exists<world_exit>();
-}
-
 void player::approach(const player_hook& contact) {
+    const auto* cursor = first<mouse>();
+    const auto* portal = first<world_exit>();
     const auto* sword = first<knife_get>();
 
-    // Before the snap: the spot aimed at may lie inside the portal, and landing there would end
-    // the spin that carries the hero out of the world.
-    if (pulled_into_exit())
-        ease_to(first<world_exit>()->position(), portal_pull);
-    else if (distance_to(contact.position()) <= snap_distance)
+    if (distance_to(contact.position()) <= snap_distance)
         move_to(contact.position());
+    else if (portal && cursor && cursor->will_exit)
+        ease_to(portal->position(), portal_pull);
     else if (sword && distance_to(*sword) < catch_distance)
         ease_to(contact.position(), catch_ease);
     else

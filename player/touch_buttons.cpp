@@ -2,14 +2,12 @@
 
 #include "assets.h"
 #include "core/button_prompts.h"
-#include "core/death.h"
 #include "core/game_system.h"
 #include "core/touch_polling.h"
 #include "enemies/bullet.h"
 #include "enemies/enemy_parent.h"
 #include "player/player.h"
 #include "player/touch_stick.h"
-#include "screens/overlays.h"
 #include "screens/pause_menu.h"
 
 namespace vantle {
@@ -23,7 +21,7 @@ constexpr int hints_from = 250;
 } // namespace
 
 bool touch_controls_wanted() {
-    return exists<player>() && !death_is_final() && !loading_screen_shown();
+    return exists<player>();
 }
 
 void touch_button::set_up(int picture, point at) {

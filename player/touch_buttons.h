@@ -4,8 +4,8 @@
 
 namespace vantle {
 
-/// Whether the touch controls have a hero to steer: none on the loading screen or after the final
-/// death.
+/// Whether the touch controls have a hero to steer. One that has fallen for good is only put out of
+/// the room, so they stay with it until the portal takes the player away.
 bool touch_controls_wanted();
 
 /// An on-screen button. It turns a touch into a countdown that the controller holds for others to
@@ -25,8 +25,8 @@ protected:
     int door_timer_before = 0;
 
     void set_up(int picture, point at);
-    /// Hides the button behind menus and the loading screen and once the hero has fallen for good,
-    /// and fades it under a finger or over the action. Hidden, it still counts touches.
+    /// Hides the button behind menus and the big map, and fades it under a finger or over the
+    /// action. Hidden, it still counts touches.
     void update_look(bool touched);
     void press_in(bool down);
     bool ring_running(double largest_pulse) const;

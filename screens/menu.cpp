@@ -3,7 +3,6 @@
 #include "assets.h"
 #include "core/game_system.h"
 #include "player/touch_stick.h"
-#include "screens/overlays.h"
 #include "screens/pause_menu.h"
 
 namespace vantle {
@@ -15,7 +14,6 @@ void menu::on_create() {
 
 void menu::on_frame() {
     constexpr double x_target = 32;
-    visible = !loading_screen_shown();
     if (current_room() == room_title) {
         if (timer[wait_timer] < 1) ease(x, x_target, 0.1);
         count_touch(under_left_finger());

@@ -9,8 +9,8 @@ void draw_overlays();
 /// before a world's kill count is cleared.
 void reset_overlays();
 
-/// A world's hub is hidden while its map is laid out. Nothing else shows then, touch controls
-/// included.
+/// A world's hub is hidden while its map is laid out. The hero is already there, and the touch
+/// controls and the menu button stay above the cover.
 bool loading_screen_shown();
 
 } // namespace vantle

@@ -62,6 +62,10 @@ void map_cell::prune() {
     const bool lone = life_time >= dead_end_restart && exits == 0 && stands_alone(*this);
     if (lone || (is_surplus() && marker_is_home() && !is_only_way_through(*this))) {
         if (counted_as_revealed) --game().rooms_revealed;
+        // A map takes as long as it needs, and a long search that threw its rooms away with its
+        // cells would empty the pool and leave new cells without one.
+        if (room_type == room_kind::normal && room_ref && !is_hub_layout(*room_ref))
+            game().normal_rooms.push_back(*room_ref);
         destroy();
     } else if (life_time == dead_end_restart && !is_special() && exits == 1 && !under_arm(start)) {
         life_time = random_int(90, 160);

@@ -146,15 +146,11 @@ bool current_room_resolved() {
     return marker && marker->actual_room && marker->actual_room->status == cell_status::resolved;
 }
 
-void clear_map() {
+void destroy_world_map() {
     destroy_all<map_cell>();
     destroy_all<map_center>();
     destroy_all<cell_exit>();
     destroy_all<room_marker>();
-}
-
-void destroy_world_map() {
-    clear_map();
     destroy_all<map_player>();
 }
 

@@ -61,10 +61,7 @@ struct map_bg_render : object<map_bg_render> {
 /// Whether the room under the marker has been cleared; false where there is no map.
 bool current_room_resolved();
 
-/// Removes every cell, walker, arm and room marker.
-void clear_map();
-
-/// Gives the world up: `clear_map`, and the hero's marker too.
+/// Gives the world up: every cell, walker, arm and room marker, and the hero's marker too.
 void destroy_world_map();
 
 } // namespace vantle

@@ -22,7 +22,6 @@ struct map_generation_state {
     handle<map_cell> hub_cell;
     int world_not_generated_time = 0; ///< Frames of unfinished maps; runs on across worlds.
     int loading_time = 0;             ///< Those spent on this world.
-    int generation_time = 0;          ///< Those spent on this attempt at it.
     bool restart_old_cells = false;   ///< Set for one frame in each `restart_period`.
     int map_size = 18;
     int map_loops = 1;

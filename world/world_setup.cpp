@@ -50,8 +50,6 @@ constexpr std::array<world_plan, last_world> world_plans{{
 
 constexpr int room_lists_time = 15;
 constexpr int emergency_period = 350;
-/// A map that is still unfinished after this many frames is thrown away.
-constexpr int generation_limit = 1000;
 /// Once the loading screen has shown for this long, frames no longer wait for the clock.
 constexpr int patient_frames = 2 * normal_frame_rate;
 
@@ -108,8 +106,9 @@ void lay_out_map() {
     g.normal_rooms.clear();
     room_list_create();
     g.puzzle_rooms_list = puzzle_rooms();
-    g.generation_time = 0;
-    clear_map();
+    // Arms and room markers stay: those of the last world go on shaping this one.
+    destroy_all<map_center>();
+    destroy_all<map_cell>();
     set_quotas(current_plan());
     seed_map(current_plan());
 
@@ -122,14 +121,6 @@ void lay_out_map() {
 void refill_special_room_lists() {
     game().boss_rooms_list = miniboss_rooms_of(game().world);
     game().upgrade_rooms_list = altar_rooms();
-}
-
-void start_map_again() {
-    lay_out_map();
-    refill_special_room_lists();
-    // The marker only looks for the hub in a world's first frames.
-    game().hub_cell->status = cell_status::resolved;
-    first<map_player>()->actual_room = game().hub_cell;
 }
 
 void send_emergency_walker() {
@@ -164,7 +155,6 @@ void watch_generation() {
     if (!in_mapped_hub() || g.world_generated || !exists<map_player>()) return;
 
     if (++g.loading_time > patient_frames) hurry_frame();
-    if (++g.generation_time > generation_limit) start_map_again();
 
     ++g.world_not_generated_time;
     g.restart_old_cells = g.world_not_generated_time % map_generation_state::restart_period == 0;

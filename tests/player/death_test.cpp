@@ -48,7 +48,7 @@ TEST_F(death, the_final_one_counts_the_run_and_leads_to_a_whole_hero_in_the_cast
     EXPECT_TRUE(pad.pass_turn());
 }
 
-TEST_F(death, the_final_one_clears_the_touch_controls_away_and_lets_a_popup_run_on) {
+TEST_F(death, the_final_one_leaves_the_touch_controls_up_and_lets_a_popup_run_on) {
     // The first line, which the portal leaves in sight.
     constexpr rect popup_line{120, 95, 356, 107};
     game().meta_upg_to_show = 2;
@@ -66,7 +66,29 @@ TEST_F(death, the_final_one_clears_the_touch_controls_away_and_lets_a_popup_run_
     run(100);
     EXPECT_NEAR(game().shard_collected_time, popup_clock + 101 * 0.6, 0.01);
     EXPECT_GT(pixels_of(ink::gold, popup_line), typed + 100) << "the popup stopped typing";
-    EXPECT_FALSE(first<mobile_stick>()->visible || first<jump_button>()->visible);
+    // The hero is only out of the room, so the controls stay for it until the portal.
+    EXPECT_TRUE(first<mobile_stick>()->visible && first<jump_button>()->shown);
+}
+
+TEST_F(death, a_finger_on_the_controls_through_the_final_one_does_not_bring_the_hero_back) {
+    hero_input finger{*this, hero_input::device::touch};
+    game().slow_cooldown = 30;
+    hurt_hero({.damage = 8});
+    run(2);
+    const point aims[]{ceiling_spot, left_wall_spot, right_wall_spot};
+    for (int press = 0; press < 9; ++press) {
+        finger.aim_at(aims[press % 3]);
+        if (press % 3 == 0) finger.press_jump();
+        if (press % 3 == 1) finger.press_throw();
+        if (press % 3 == 2) finger.press_bubble();
+        finger.let_go();
+        ASSERT_GT(game().dead_time, 0) << press;
+        EXPECT_TRUE(first<mobile_stick>()->visible && first<jump_button>()->shown) << press;
+        EXPECT_GT(hero().x, room_width) << press;
+    }
+    ASSERT_TRUE(run_until([] { return game().room_time == 0; }, 400));
+    EXPECT_EQ(game().runs, 2);
+    EXPECT_EQ(game().player_hp, game().player_max_hp);
 }
 
 TEST_F(death, a_spared_one_leaves_the_hero_in_place_and_gathers_its_shreds) {

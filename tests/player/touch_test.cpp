@@ -115,15 +115,20 @@ TEST_F(touch, the_slow_button_also_gives_the_count_that_takes_an_offer) {
 
 struct touch_in_a_world : screen_test {};
 
-TEST_F(touch_in_a_world, the_controls_wait_for_the_world_and_a_pad_sees_the_door_hint_unbroken) {
+TEST_F(touch_in_a_world,
+       the_controls_stand_over_the_loading_screen_and_a_pad_sees_the_door_hint_unbroken) {
     game().runs = 1;
     jump_to_room(*session, room_hub);
-    int frames_loading = 0;
-    // A finger is down all the while, so every control would show but for the loading screen.
-    for (feed::touch(0, {20, 20}); run(), loading_screen_shown(); ++frames_loading)
-        EXPECT_FALSE(first<jump_button>()->visible || first<mobile_stick>()->visible ||
-                     first<menu>()->visible);
-    EXPECT_GT(frames_loading, 100);
+    int frames_with_hero = 0;
+    // A finger is down all the while, so every control shows that has a hero to steer.
+    for (feed::touch(0, {20, 20}); run(), loading_screen_shown();) {
+        const bool hero = exists<player>();
+        frames_with_hero += hero;
+        ASSERT_EQ(first<jump_button>()->shown, hero);
+        ASSERT_EQ(first<mobile_stick>()->visible, hero);
+        ASSERT_TRUE(first<menu>()->visible);
+    }
+    EXPECT_GT(frames_with_hero, 50);
     feed::lift(0);
 
     jump_to_room(*session, room_upgrade_get);

@@ -1,5 +1,3 @@
-#include "player/mouse.h"
-#include "screens/pause_menu.h"
 #include "screens/screenshake.h"
 #include "tests/world/pad_player.h"
 #include "tools/playtest/bot/tactics.h"
@@ -105,57 +103,6 @@ TEST_F(doors, brushing_the_portal_neither_locks_the_map_nor_throws_the_world_awa
     EXPECT_FALSE(game().player_is_warping);
     EXPECT_TRUE(game().rooms_created);
 }
-
-// The first world's boss room opens its portal right over a floor spot, with more spots on its
-// rim and beyond it, all in one jump from the perch at (170, 110).
-struct into_the_portal : doors, testing::WithParamInterface<std::tuple<point, bool>> {
-    /// Points the stick until the cursor sits on `spot`, and jumps.
-    [[nodiscard]] bool jump_to(point spot) {
-        for (const int swing : {0, 3, -3, 6, -6, 10, -10}) {
-            feed::set_pad_stick(0, along(hero().direction_to(spot + point{0, 9}) + swing));
-            run(25);
-            if (distance(first<mouse>()->position(), spot) < 1) {
-                press(pad_button::a);
-                feed::set_pad_stick(0, {});
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
-TEST_P(into_the_portal, a_jump_at_it_ends_in_the_next_world_with_or_without_a_pause_in_the_spin) {
-    const auto [spot, pause] = GetParam();
-    start_in_cleared_room(room_big_boss_1);
-    ASSERT_TRUE(run_until([] { return exists<world_exit>(); }));
-    run(200);
-    const point perch{170, 110};
-    for (int jump = 0; jump < 10 && hero().position() != perch; ++jump) jump_toward(perch);
-    ASSERT_EQ(hero().position(), perch);
-    run(60);
-
-    ASSERT_TRUE(jump_to(spot));
-    ASSERT_TRUE(run_until([] { return hero().world_exit_time == 2; }, 60));
-    if (pause) {
-        press(key::escape);
-        run(60);
-        ASSERT_TRUE(exists<pause_menu>());
-        press(key::enter); // Continue, the row that the menu selects.
-        ASSERT_TRUE(run_until([] { return !exists<pause_menu>(); }, 60));
-    }
-    EXPECT_TRUE(run_until([] { return current_room() == room_hub_world_1; }, 300));
-}
-
-std::string case_name(const testing::TestParamInfo<std::tuple<point, bool>>& info) {
-    const char* const spots[] = {"its_heart", "its_rim", "beyond_it"};
-    return std::string{spots[info.index / 2]} + (std::get<1>(info.param) ? "_paused" : "");
-}
-
-INSTANTIATE_TEST_SUITE_P(aimed_at, into_the_portal,
-                         testing::Combine(testing::Values(point{250, 130}, point{230, 130},
-                                                          point{270, 130}),
-                                          testing::Bool()),
-                         case_name);
 
 } // namespace
 } // namespace vantle

@@ -4,6 +4,7 @@
 #include "world/map_grid.h"
 #include "world/map_player.h"
 #include "world/map_shapers.h"
+#include "world/room_pools.h"
 
 namespace vantle {
 namespace {
@@ -46,24 +47,58 @@ TEST_F(generation, special_rooms_keep_their_distance_and_meet_their_quotas) {
     }
 }
 
-TEST_F(generation, a_stalled_map_hurries_behind_still_bats_and_is_begun_again) {
-    step_into_world(*session, 1);
-    game().max_boss_rooms = 99;
+TEST_F(generation, a_slow_map_hurries_behind_still_bats_and_is_finished_as_first_laid_out) {
+    start_afresh(15); // Its second world takes some 1,600 frames to lay out.
+    step_into_world(*session, 2);
     run(100);
+    const handle<map_cell> hub = game().hub_cell;
     const point bat = nearest<bat_transition>(room_centre)->position();
     EXPECT_GT(session->host().frame_seconds(), 0);
-    run(850);
+
+    run(1100);
+    ASSERT_FALSE(game().world_generated);
     EXPECT_EQ(session->host().frame_seconds(), 0);
     EXPECT_EQ(nearest<bat_transition>(room_centre)->position(), bat);
     EXPECT_LE(game().room_time, 210);
+    EXPECT_TRUE(hub);
 
-    run(60);
-    EXPECT_FALSE(exists<room_marker>());
+    ASSERT_TRUE(run_until([] { return game().world_generated; }));
+    EXPECT_EQ(game().hub_cell, hub);
     await_hero(*session);
     EXPECT_GT(session->host().frame_seconds(), 0);
     EXPECT_TRUE(current_room_resolved());
     run(600);
     EXPECT_EQ(map_fault(), "");
+}
+
+TEST_F(generation, loses_no_room_to_the_cells_it_prunes) {
+    for (int world = 1; world <= last_world; ++world) {
+        start_in_world(world);
+        const std::vector<room_id> ordinary = ordinary_rooms_of(world);
+        // A special room other than an altar keeps the ordinary room it drew to itself.
+        std::size_t kept = game().normal_rooms.size();
+        for (const auto& cell : all<map_cell>()) {
+            const bool altar = cell.room_type == room_kind::upgrade;
+            kept += cell.is_special() && !altar;
+            kept += !cell.is_special() && std::ranges::count(ordinary, cell.room_ref) > 0;
+        }
+        EXPECT_EQ(kept, ordinary.size()) << "world " << world;
+    }
+}
+
+TEST_F(generation, the_next_world_is_laid_out_among_the_last_ones_arms_and_room_markers) {
+    start_in_world(1);
+    std::vector<handle<cell_exit>> arms;
+    std::vector<handle<room_marker>> markers;
+    for (auto& arm : all<cell_exit>()) arms.emplace_back(arm);
+    for (auto& marker : all<room_marker>()) markers.emplace_back(marker);
+    ASSERT_GE(markers.size(), 3U);
+
+    step_into_world(*session, 2);
+    run();
+    ASSERT_TRUE(game().rooms_created);
+    EXPECT_TRUE(std::ranges::all_of(arms, [](const auto& arm) { return bool{arm}; }));
+    EXPECT_TRUE(std::ranges::all_of(markers, [](const auto& marker) { return bool{marker}; }));
 }
 
 } // namespace

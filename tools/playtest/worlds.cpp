@@ -21,11 +21,13 @@ constexpr double longest_loading_seconds = 4;
 constexpr int frames_to_give_up = 30'000;
 /// Long enough for every clock to run out, or round again, so that every pruning has had its turn.
 constexpr int frames_to_settle = 700;
+/// Less than any player takes to win a world, the bot five minutes or more. What a world leaves
+/// behind for the next one depends on it: its arms go once it has lasted about a minute.
+constexpr int frames_to_win_a_world = 2 * 60 * normal_frame_rate;
 
 struct world_figures {
     std::vector<int> frames;
     std::vector<int> cells;
-    int restarts = 0;
     int puzzle_rooms = 0;
     int puzzle_quota = 0;
     double longest_loading = 0;
@@ -86,7 +88,6 @@ double generate(headless_game& session, world_figures& figures, bool whole_room)
         seconds += std::max(session.host().frame_seconds(), spent.count());
     }
     figures.frames.push_back(frames);
-    figures.restarts += game().generation_time < game().loading_time;
     return seconds;
 }
 
@@ -120,6 +121,12 @@ std::string check_world(headless_game& session, int world, bool lingers, world_f
     figures.puzzle_quota += game().max_puzzle_room;
     if (seconds > longest_loading_seconds) return fmt::format("it loads for {:.1f} s", seconds);
     return map_fault();
+}
+
+/// On through the world's rooms until its boss could have been beaten, at the earliest.
+void win_world(headless_game& session) {
+    if (game().is_hub_room) leave_hub(session);
+    while (game().this_biome_time < frames_to_win_a_world) session.run();
 }
 
 std::string spread(std::vector<int> values) {
@@ -164,6 +171,7 @@ int run_worlds(const run_options& options, int count) {
             if (seed % 2 == 0) game().max_world_reached = last_world;
             for (int world = 1; world <= last_world; ++world) {
                 const std::string fault = check_world(session, world, lingers, figures[world - 1]);
+                if (world < last_world) win_world(session);
                 if (fault.empty()) continue;
                 lost_worlds.insert(world);
                 ++figures[world - 1].faults;
@@ -174,14 +182,17 @@ int run_worlds(const run_options& options, int count) {
         lost += static_cast<int>(lost_worlds.size());
     }
 
-    fmt::print("world  frames min/median/p99/max  cells min/median/p99/max  begun again  "
+    fmt::print("world  frames min/median/p99/max  cells min/median/p99/max  "
                "puzzle rooms  longest loading  faults\n");
-    for (int world = 1; const auto& row : figures)
-        fmt::print("{:5}  {:>25}  {:>24}  {:11}  {:>12}  {:13.2f} s  {:6}\n", world++,
-                   spread(row.frames), spread(row.cells), row.restarts,
-                   fmt::format("{}/{}", row.puzzle_rooms, row.puzzle_quota), row.longest_loading,
-                   row.faults);
-    fmt::print("{} of {} worlds winnable\n", count * last_world - lost, count * last_world);
+    double longest_loading = 0;
+    for (int world = 1; const auto& row : figures) {
+        fmt::print("{:5}  {:>25}  {:>24}  {:>12}  {:13.2f} s  {:6}\n", world++, spread(row.frames),
+                   spread(row.cells), fmt::format("{}/{}", row.puzzle_rooms, row.puzzle_quota),
+                   row.longest_loading, row.faults);
+        longest_loading = std::max(longest_loading, row.longest_loading);
+    }
+    fmt::print("{} of {} worlds winnable, the longest loading {:.2f} s\n",
+               count * last_world - lost, count * last_world, longest_loading);
     return lost == 0 ? 0 : 1;
 }
 
