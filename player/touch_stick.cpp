@@ -18,7 +18,6 @@ constexpr point castle_resting_place{60, 180};
 constexpr double knob_distance = 30;
 constexpr double dead_zone = 3;
 constexpr double stick_alpha = 0.8;
-constexpr double resting_alpha = 0.12;
 
 } // namespace
 
@@ -41,12 +40,10 @@ void mobile_stick::on_draw() {
     if (current_room() == room_title || current_room() == room_intro_intro ||
         exists<pause_menu>() || game().swipe_on_upg_icon)
         return;
-    // With no finger on it the ring is only a reminder, and must not hide the room behind it.
-    const double ring_alpha = touch_held(0) ? stick_alpha : resting_alpha;
     if (last_input_device() != input_device::pad) {
         draw_self();
         for (const double radius : {44.0, 44.5, 45.0})
-            outline_circle(position(), radius, white, ring_alpha);
+            outline_circle(position(), radius, white, stick_alpha);
     }
     game().control_type = control_scheme::joystick;
     turn_knob();

@@ -106,6 +106,26 @@ TEST_F(touch, the_buttons_show_only_to_a_finger_while_they_have_nothing_to_hint)
     }
 }
 
+TEST_F(touch, the_sticks_ring_stays_bright_once_the_finger_has_lifted) {
+    feed::touch(0, {20, 20});
+    run(2);
+    feed::lift(0);
+    run(2);
+    const auto& stick = *first<mobile_stick>();
+    remove_layer("Effect_1");
+    const bitmap& screen = draw();
+    int bright = 0;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) {
+            const point at{x + visible_area.left, y + visible_area.top};
+            if (!in_range(distance(at, stick.position()), 43.5, 45.5)) continue;
+            const std::uint32_t p = screen.row(y)[x];
+            bright += std::min({p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff}) >= 200;
+        }
+    // The three white outlines are drawn at 0.8 whether a finger is on the screen or not.
+    EXPECT_GT(bright, 200);
+}
+
 TEST_F(touch, the_slow_button_also_gives_the_count_that_takes_an_offer) {
     game().slow_cooldown = 10;
     run(20);
