@@ -6,6 +6,7 @@
 #include "rooms/castle_pillar.h"
 #include "rooms/solid.h"
 #include "screens/layout.h"
+#include "tests/support/backcloth.h"
 #include "tests/support/game_test.h"
 
 #include <algorithm>
@@ -15,19 +16,16 @@
 namespace vantle {
 namespace {
 
-/// A sheet of one colour across the room, behind the castle and in front of the night.
-struct backcloth : object<backcloth> {
-    static constexpr int depth_behind_castle = 200;
-    colour fill = white;
-    void on_draw() override { fill_rect(whole_room, fill, 1); }
-};
+/// Behind the castle, and in front of the night.
+constexpr int depth_behind_castle = 200;
 
 struct castle_look : game_test {
     /// How much of a sheet behind the castle shows at each pixel of `area`, from 0 where something
     /// hides it to 255 where nothing stands in front of it.
     std::vector<int> showing_through(const rect& area) {
         remove_layer("Effect_1"); // It would posterise the blend away.
-        auto& cloth = create<backcloth>({}, backcloth::depth_behind_castle);
+        auto& cloth = create<backcloth>({}, depth_behind_castle);
+        cloth.fill = white;
         const bitmap lit = draw();
         cloth.fill = black;
         const bitmap dark = draw();

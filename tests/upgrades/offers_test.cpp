@@ -1,5 +1,6 @@
 #include "player/touch_buttons.h"
 #include "screens/layout.h"
+#include "tests/support/backcloth.h"
 #include "tests/upgrades/upgrade_test.h"
 #include "upgrades/catalogue.h"
 #include "upgrades/monolith_upg.h"
@@ -13,11 +14,6 @@
 
 namespace vantle {
 namespace {
-
-/// A black sheet behind an offer, against which its gold glow can be told from the room.
-struct night_behind : object<night_behind> {
-    void on_draw() override { fill_rect(whole_room, black, 1); }
-};
 
 struct offers : upgrade_test {
     static std::set<upgrade_key> keys_on_offer() {
@@ -39,7 +35,7 @@ struct offers : upgrade_test {
     /// behind it, where the icon's own gold is bright.
     int glow_top(const upgrade_get& offer) {
         remove_layer("Effect_1");
-        auto& night = create<night_behind>({}, offer.depth + 10);
+        auto& night = create<backcloth>({}, offer.depth + 10);
         const bitmap& screen = draw();
         night.destroy();
         int top = 0;
