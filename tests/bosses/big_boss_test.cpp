@@ -9,7 +9,9 @@
 #include "player/knife_get.h"
 #include "player/slow_collider.h"
 #include "rooms/solid.h"
+#include "screens/layout.h"
 #include "tests/bosses/fight_test.h"
+#include "tests/support/backcloth.h"
 #include "tests/support/hero_input.h"
 #include "upgrades/health.h"
 #include "world/world_exit.h"
@@ -23,6 +25,35 @@ int bullets_of(bullet_type type) {
     int found = 0;
     for (const auto& shot : all<bullet>()) found += shot.type == type;
     return found;
+}
+
+/// A pixel of the room in two frames, and where it lies from a boss.
+struct pixel_pair {
+    point offset;
+    pixel first;
+    pixel second;
+};
+
+/// The pixels of frames `a` and `b` within `reach` of `boss`.
+std::vector<pixel_pair> pixels_near(const big_boss& boss, const bitmap& a, const bitmap& b,
+                                    double reach = 60) {
+    std::vector<pixel_pair> found;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const point offset =
+                point{x + visible_area.left + 0.5, y + visible_area.top + 0.5} - boss.position();
+            if (std::abs(offset.x) < reach && std::abs(offset.y) < reach)
+                found.push_back({offset, a.row(y)[x], b.row(y)[x]});
+        }
+    return found;
+}
+
+int brightness(pixel p) {
+    return static_cast<int>((p & 0xff) + ((p >> 8) & 0xff) + ((p >> 16) & 0xff));
+}
+
+void clear_filters() {
+    for (const char* layer : {"Effect_1", "Effect_4", "Effect_5"}) remove_layer(layer);
 }
 
 TEST_F(world_boss, starts_standing_across_the_room_from_the_hero) {
@@ -95,6 +126,55 @@ TEST_F(world_boss, does_not_hang_in_mid_air_when_a_turn_catches_it_on_the_way) {
         run(6);
         EXPECT_EQ(count<bullet>(), boss.bullets_to_shoot());
     }
+}
+
+TEST_F(world_boss, shows_its_warning_sign_where_it_stands_and_turned_as_it_stands) {
+    auto& boss = enter_world_boss(1);
+    play_intro();
+    ASSERT_EQ(boss.angle, 90) << "on the right wall, where the sign turns with it";
+    clear_filters();
+    const bitmap quiet = draw();
+    const int pose = floored(boss.image);
+    pass_turn(); // It fires at its next turn.
+    ASSERT_TRUE(run_until([&] { return floored(boss.image) == pose; }, 200));
+    const bitmap warning = draw();
+
+    // The sign's own picture holds its mark over the boss's head.
+    const auto& art = info(spr_boss_ready_to_shoot);
+    const rect frame{-art.origin.x - 1, -art.origin.y - 1, art.width - art.origin.x + 1,
+                     art.height - art.origin.y + 1};
+    int changed = 0;
+    for (const auto& [offset, before, now] : pixels_near(boss, quiet, warning)) {
+        if (before == now) continue;
+        ++changed;
+        ASSERT_TRUE(frame.contains(turned(offset, -boss.angle)))
+            << "the sign floats off the boss, at " << offset.x << ", " << offset.y;
+    }
+    EXPECT_GT(changed, 40);
+}
+
+TEST_F(world_boss, casts_its_shadow_over_the_ghosts_of_its_intro) {
+    auto& boss = enter_world_boss(1);
+    // Until the ghosts have closed in on one another and stand still, and no longer.
+    ASSERT_TRUE(run_until([&] { return boss.time >= 370; }));
+    ASSERT_LT(boss.time, big_boss::intro_length);
+    clear_filters();
+    // On black, a shadow under the ghosts would not show at all.
+    create<backcloth>({}, boss.depth + 1);
+    const bitmap shaded = draw();
+    hero().destroy(); // Without the hero there is no light, and no shadow.
+    const bitmap plain = draw();
+
+    long lit = 0;
+    long under_shadow = 0;
+    for (const auto& [offset, with, without] : pixels_near(boss, shaded, plain)) {
+        if (brightness(without) < 30) continue; // the black around the ghosts
+        lit += brightness(without);
+        under_shadow += brightness(with);
+    }
+    ASSERT_GT(lit, 0);
+    EXPECT_LT(static_cast<double>(under_shadow) / static_cast<double>(lit), 0.6)
+        << "the ghosts stay as bright as if the boss cast no shadow";
 }
 
 TEST_F(world_boss, volleys_follow_its_wounds) {

@@ -1,4 +1,6 @@
 #include "player/touch_buttons.h"
+#include "screens/layout.h"
+#include "tests/support/backcloth.h"
 #include "tests/upgrades/upgrade_test.h"
 #include "upgrades/catalogue.h"
 #include "upgrades/monolith_upg.h"
@@ -28,6 +30,30 @@ struct offers : upgrade_test {
         land_on({offer->x, 70});
         EXPECT_GT(offer->text_timer, 0);
         return *offer->upgrade_name;
+    }
+    /// The height above `offer` of the highest pixel of its glow: gold, dimmed by the black
+    /// behind it, where the icon's own gold is bright.
+    int glow_top(const upgrade_get& offer) {
+        remove_layer("Effect_1");
+        auto& night = create<backcloth>({}, offer.depth + 10);
+        const bitmap& screen = draw();
+        night.destroy();
+        int top = 0;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width; ++x) {
+                const point from_offer{x + visible_area.left - floored(offer.x),
+                                       y + visible_area.top - floored(offer.y)};
+                const pixel p = screen.row(y)[x];
+                const int red = p & 0xff;
+                const int green = (p >> 8) & 0xff;
+                const int blue = (p >> 16) & 0xff;
+                const bool dimmed_gold = in_range(red, 100, 245) &&
+                                         std::abs(green - red * 213 / 255) <= 3 &&
+                                         std::abs(blue - red * 65 / 255) <= 3;
+                if (dimmed_gold && std::abs(from_offer.x) < 30 && std::abs(from_offer.y) < 30)
+                    top = std::max(top, static_cast<int>(-from_offer.y));
+            }
+        return top;
     }
     void tap(point in_room) {
         feed::touch(0, in_room - camera().position);
@@ -141,6 +167,25 @@ TEST_F(offers, they_lie_against_the_nearest_block) {
         run(30);
         EXPECT_EQ(offer.angle, angle);
         EXPECT_EQ(offer.x == at.x, angle % 180 == 0) << "it wobbles toward its block";
+        offer.destroy();
+    }
+}
+
+TEST_F(offers, glow_stands_upright_behind_an_offer_on_a_wall_or_a_ceiling) {
+    enter_hall();
+    // The glow's frame rises this far above the offer when upright, and at most 3 more as its
+    // copies circle; turned with the icon it would rise only as high as the icon.
+    const double upright = info(spr_upgrade_empty).origin.y;
+    for (const auto& [spot, angle] :
+         {std::pair{point{370, 190}, 0}, {{390, 150}, 90}, {{250, 130}, 180}, {{90, 150}, 270}}) {
+        land_on(spot);
+        game().upgrade_list = {upgrade_key::vortex, upgrade_key::vortex};
+        auto& offer = create<upgrade_get>(spot);
+        run(130);
+        ASSERT_EQ(offer.angle, angle);
+        const int top = glow_top(offer);
+        EXPECT_GE(top, upright) << "the glow lies with an offer at " << angle;
+        EXPECT_LE(top, upright + 3) << angle;
         offer.destroy();
     }
 }
