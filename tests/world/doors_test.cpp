@@ -1,3 +1,5 @@
+#include "assets.h"
+#include "platform/audio.h"
 #include "screens/screenshake.h"
 #include "tests/world/pad_player.h"
 #include "tools/playtest/bot/tactics.h"
@@ -74,6 +76,8 @@ TEST_F(doors, world_boss_refuses_then_admits_and_its_portal_leads_to_the_next_wo
     ASSERT_EQ(current_room(), room_hub);
 
     game().bosses_defeated = 1;
+    // The world's three layers run on from its ordinary rooms.
+    for (const sound_id layer : {msc_main, msc_main_no_enemies, msc_miniboss}) loop_sound(layer);
     ASSERT_TRUE(leave_by(side::right));
     ASSERT_EQ(current_room(), room_big_boss_1);
 
@@ -87,6 +91,11 @@ TEST_F(doors, world_boss_refuses_then_admits_and_its_portal_leads_to_the_next_wo
     await_hero(*session);
     EXPECT_EQ(game().bosses_defeated, 0);
     EXPECT_EQ(this_cell().room_ref, room_hub_world_1);
+    // The portal fades out and stops the two layers that can be heard. The miniboss layer, silent
+    // since the boss room, plays on unheard like any layer left at nothing.
+    EXPECT_FALSE(is_playing(msc_main) || is_playing(msc_main_no_enemies));
+    EXPECT_TRUE(is_playing(msc_miniboss));
+    EXPECT_EQ(sound_gain(msc_miniboss), 0);
     EXPECT_TRUE(leave_by(side::left));
 }
 
