@@ -35,7 +35,10 @@ void player_hook::on_create() {
     mask = spr_land_colider_10x;
     alpha = 0.3;
     depth = -14999;
-    if (const auto* cursor = first<mouse>()) angle = cursor->angle;
+    if (const auto* cursor = first<mouse>()) {
+        angle = cursor->angle;
+        if (const auto* spot = landing_spot_under(*cursor)) aimed_angle = spot->angle;
+    }
     // The hero raises its rest count to 0 on most contact frames and this takes it back. Anything
     // that ran between the two would see a dozen turn ends in one landing.
     if (const auto* hero = first<player>()) run_right_after(*hero);
@@ -49,7 +52,15 @@ void player_hook::on_destroy() {
 void player_hook::on_frame() {
     // A hero that dies on the way, or is drawn into a portal, never lands: its mark goes with it.
     visible = exists<player>() && !exists<player_dead>();
-    if (const auto* spot = landing_spot_under(*this)) angle = spot->angle;
+    if (const auto* spot = landing_spot_under(*this))
+        angle = spot->angle;
+    else if (aimed_angle)
+        // Spots weed themselves out every frame, so the one aimed at may have gone in the very
+        // frame of the jump. The cursor takes a spot's angle only after it has stood on it for a
+        // frame, so its own angle may still be that of the spot it came from; a hero landed with
+        // it on a moving platform would be left behind in mid-air.
+        angle = *aimed_angle;
+    aimed_angle.reset();
     destroy_all<hook_next>();
     if (auto* hero = overlapping<player>()) hold(*hero);
     // In the last two frames a moving platform is under way, and would shove the hero off itself.

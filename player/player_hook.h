@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+#include <optional>
+
 namespace vantle {
 
 struct player;
@@ -10,6 +12,8 @@ struct player;
 struct player_hook : object<player_hook> {
     int player_col = 0; ///< Contact frames so far.
     int run = 0;        ///< Those of them without a flying sword on the spot.
+    /// The angle of the spot that the jump was aimed at, for a first frame that finds none.
+    std::optional<double> aimed_angle;
 
     void on_create() override;
     void on_destroy() override;

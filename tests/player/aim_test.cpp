@@ -1,6 +1,7 @@
 #include "enemies/enemy_parent.h"
 #include "player/hook_next.h"
 #include "player/knife.h"
+#include "player/mouse.h"
 #include "player/player_hook.h"
 #include "rooms/moving_platform.h"
 #include "tests/player/arena.h"
@@ -101,6 +102,47 @@ TEST_F(aim, a_moving_platform_neither_sheds_nor_swallows_the_hero_that_lands_on_
         lift.destroy();
         destroy_all<mov_endpoint>();
     }
+}
+
+/// A hero on a ledge, and two platforms that part on the next turn: the right one steps down, the
+/// left one, a cell higher, steps up. On top of the right one lies a corner whose spot a hero on a
+/// floor loses when the spot is eleven frames old, the first frame in which a jump may be pressed.
+/// The cursor waits on a ceiling spot beforehand.
+struct parting_lifts : walled_box_test {
+    static constexpr point on_top{250, 130};
+    moving_platform* low = nullptr;
+    moving_platform* high = nullptr;
+
+    parting_lifts() : walled_box_test({160, 60, 340, 220}, {310, 170}) {
+        add_block({300, 180, 320, 220});
+        low = &place<moving_platform>({.at = {240, 140}});
+        high = &place<moving_platform>({.at = {220, 120}});
+        hero().angle = floor_angle;
+        feed::set_pad_stick(0, along(hero().direction_to({270, 60})));
+        hero().lay_landing_spots();
+        run(120);
+        low->dir = side::down;
+        high->dir = side::up;
+        destroy_all<hook_next>();
+        hero().idle_time = 0;
+    }
+};
+
+TEST_F(parting_lifts, a_hero_that_lands_on_top_as_its_spot_goes_rides_the_platform_down) {
+    ASSERT_TRUE(run_until([] { return hero().idle_time == player::new_turn_rest; }));
+    feed::set_pad_stick(0, along(hero().direction_to({240, 123})));
+    run();
+    const auto& cursor = *first<mouse>();
+    ASSERT_EQ(cursor.position(), on_top);
+    ASSERT_EQ(cursor.angle, ceiling_angle) << "the cursor has only just come from the ceiling";
+
+    pad.press_jump();
+    ASSERT_TRUE(exists<player_hook>());
+    ASSERT_FALSE(spot_at(on_top)) << "the spot aimed at went in the frame of the jump";
+    ASSERT_TRUE(pad.finish_turn()) << "the hero was left in mid-air";
+    EXPECT_EQ(low->y, 160);
+    EXPECT_EQ(hero().position(), point(250, 150));
+    EXPECT_EQ(hero().angle, floor_angle);
 }
 
 TEST_F(aim, a_locked_throw_flies_at_the_enemy_and_not_along_the_stick) {
