@@ -26,6 +26,10 @@ struct player : object<player>, input_flags, solid_sides {
     static constexpr int usual_depth = 49;
     /// The rest count at which enemies take their step. A jump must wait until it is past.
     static constexpr int new_turn_rest = 15;
+    /// A flight ends on its contact once the hero's box comes this close to it.
+    static constexpr double snap_distance = 9;
+    /// The share of the way to the world exit's centre that a jump into it covers each frame.
+    static constexpr double portal_pull = 0.3;
 
     // The turn clock.
     int idle_time = 0; ///< Frames since the last landing ended; -1 during one, held in flight.

@@ -17,9 +17,7 @@ constexpr double cling_reach = 10;
 /// Until then the hero turns itself to its surface; afterwards only a landing turns it.
 constexpr int settling_time = 190;
 
-constexpr double snap_distance = 9;
 constexpr double flight_ease = 0.22;
-constexpr double portal_pull = 0.3;
 /// The flight all but stops beside a lying sword, so that it cannot skip over it.
 constexpr double catch_ease = 0.05;
 constexpr double catch_distance = 6;

@@ -140,7 +140,7 @@ void world_exit::open_and_swell(bool hero_on_portal) {
             create<w_exit_part>(position() + point{random_int(-90, 90), random_int(-90, 90)},
                                 depth - 1);
     }
-    if (in_range(time, 91, 149)) ease_scales(1.3, 1.3, 0.17);
+    if (in_range(time, 91, 149)) ease_scales(swollen_scale, swollen_scale, 0.17);
     if (in_range(time, 151, 169)) ease_scales(1, 1, 0.07);
 }
 

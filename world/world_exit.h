@@ -6,6 +6,9 @@ namespace vantle {
 
 /// The portal to the next world.
 struct world_exit : object<world_exit> {
+    /// It swells to this before it settles at full size.
+    static constexpr double swollen_scale = 1.3;
+
     int time = 0;
     /// The hero sets this to 1 once it has spun inside for long enough; it counts on from there.
     int transition_time = 0;

@@ -1,5 +1,6 @@
 #include "tools/playtest/room_check.h"
 
+#include "assets.h"
 #include "core/game_system.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_spawner.h"
@@ -29,6 +30,9 @@ constexpr int door_test_frames = 5;
 constexpr int wave_patience = 120;
 /// Inside the rim, too far from every cell to keep an enemy from appearing.
 constexpr point out_of_the_way{10, 10};
+/// Long enough for a flight into the portal to settle at its centre.
+constexpr int portal_flight_frames = 60;
+constexpr double portal_angle = 45;
 
 enum class reached_by { resting, passing };
 
@@ -54,6 +58,7 @@ goal goal_at(const instance& thing, std::string_view name, reached_by how) {
 struct survey {
     std::vector<perch> starts;
     std::vector<goal> goals;
+    std::vector<point> portals; ///< Where a world exit opens.
 };
 
 bool is_fighting_room() {
@@ -107,6 +112,7 @@ void add_rewards(survey& room) {
     for (const auto& each : all<upgrade_get>())
         room.goals.push_back(goal_at(each, "the offer", reached_by::resting));
     for (const auto& spawner : all<world_exit_spawner>()) {
+        room.portals.push_back(spawner.position());
         auto& portal = create<world_exit>(spawner.position());
         portal.set_scale(1);
         room.goals.push_back(goal_at(portal, "the portal", reached_by::passing));
@@ -131,6 +137,47 @@ std::vector<bool> landings_at(const goal& wanted, const std::vector<landing>& la
     }
     shape.destroy();
     return there;
+}
+
+/// Flies `hero` from `from` as a jump aimed into the portal does; true if the flight snaps onto
+/// `spot` and lands there instead of spinning at the portal's centre.
+bool lands_short(instance& hero, point from, point centre, point spot) {
+    hero.move_to(from);
+    for (int frame = 0; frame < portal_flight_frames; ++frame) {
+        if (hero.distance_to(spot) <= player::snap_distance) return true;
+        hero.ease_to(centre, player::portal_pull);
+    }
+    return false;
+}
+
+/// A jump into the world exit must carry the hero out of the world, so no spot may lie where the
+/// pull toward the portal's centre ends the flight on it. And a hero resting anywhere must stay
+/// clear of the portal even while it swells, or merely standing there would start the warp.
+void judge_portals(const std::vector<point>& portals, const std::vector<landing>& landings,
+                   room_report& report) {
+    constexpr double widest = world_exit::swollen_scale;
+    auto& hero = place<goal_shape>({});
+    hero.mask = spr_player;
+    for (const point centre : portals) {
+        auto& portal = place<goal_shape>({centre, 0, widest, widest, portal_angle});
+        portal.mask = spr_world_exit;
+        for (const landing& from : landings) {
+            if (from.buried) continue;
+            hero.move_to(from.rest);
+            if (hero.overlaps(portal))
+                report.faults.insert("the portal at its widest touches the hero resting at " +
+                                     picture_place(from.rest));
+            for (const int to : from.jumps) {
+                const point spot = landings[to].target.at;
+                if (crosses(portal, spot, from.rest) && lands_short(hero, from.rest, centre, spot))
+                    report.faults.insert(
+                        fmt::format("a jump from {} into the portal lands at {} instead",
+                                    picture_place(from.rest), picture_place(spot)));
+            }
+        }
+        portal.destroy();
+    }
+    hero.destroy();
 }
 
 /// A landing that is cut off from most goals is a trap; otherwise the goal is at fault.
@@ -179,6 +226,7 @@ void check_reach(headless_game& session, room_report& report) {
     const auto landings = explore_jumps(session, room.starts);
     report.landings += static_cast<int>(landings.size());
     judge(room.goals, landings, report);
+    judge_portals(room.portals, landings, report);
     if (const auto* pedestal = first<combat_trigger>()) check_wave(session, *pedestal, report);
 }
 
