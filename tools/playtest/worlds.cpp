@@ -21,9 +21,10 @@ constexpr double longest_loading_seconds = 4;
 constexpr int frames_to_give_up = 30'000;
 /// Long enough for every clock to run out, or round again, so that every pruning has had its turn.
 constexpr int frames_to_settle = 700;
-/// Less than any player takes to win a world, the bot five minutes or more. What a world leaves
-/// behind for the next one depends on it: its arms go once it has lasted about a minute.
-constexpr int frames_to_win_a_world = 2 * 60 * normal_frame_rate;
+/// About the least that a quick player needs to win a world: its first rooms, a miniboss and the
+/// boss. The bot's quickest world takes nearly four minutes. What a world leaves behind for the
+/// next one depends on it: its arms go once it has lasted about a minute.
+constexpr int frames_to_win_a_world = 70 * normal_frame_rate;
 
 struct world_figures {
     std::vector<int> frames;
