@@ -106,8 +106,8 @@ TEST_F(aim, a_moving_platform_neither_sheds_nor_swallows_the_hero_that_lands_on_
 
 /// A hero on a ledge, and two platforms that part on the next turn: the right one steps down, the
 /// left one, a cell higher, steps up. On top of the right one lies a corner whose spot a hero on a
-/// floor loses when the spot is eleven frames old, the first frame in which a jump may be pressed.
-/// The cursor waits on a ceiling spot beforehand.
+/// floor loses when the spot is eleven frames old: the second frame in which a jump may be pressed,
+/// and the last in which that spot can be jumped to. The cursor waits on a ceiling spot beforehand.
 struct parting_lifts : walled_box_test {
     static constexpr point on_top{250, 130};
     moving_platform* low = nullptr;
