@@ -9,6 +9,7 @@
 #include "player/slowmotion.h"
 #include "upgrades/upgrade_reset.h"
 #include "world/map_player.h"
+#include "world/map_shapers.h"
 
 namespace vantle {
 namespace {
@@ -51,7 +52,9 @@ void spare_hero() {
 
 void give_up_world() {
     auto& g = game();
-    destroy_world_map();
+    // The arms and room markers stay; the castle takes the markers.
+    destroy_map();
+    destroy_all<map_center>();
     g.rooms_created = false;
     g.this_biome_time = 0;
     g.boss_room_created = 0;

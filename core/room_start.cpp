@@ -86,14 +86,14 @@ void begin_ending() {
     game().world = ending_world;
     stop_all_sounds();
     destroy_all<bat_transition>();
-    destroy_world_map();
+    destroy_map();
 }
 
 void begin_title() {
     auto& g = game();
     // Whoever finished the game without dying has no need of the tutorial either.
     if (g.bad_ending && g.runs == 0) g.runs = 1;
-    destroy_world_map();
+    end_world_map();
 }
 
 void begin_intro() {
@@ -109,7 +109,7 @@ void begin_castle() {
     auto& g = game();
     g.on_tutorial = g.runs == 0;
     g.throw_enabled = !g.on_tutorial;
-    destroy_world_map();
+    end_world_map();
 }
 
 /// Outside the worlds, each room has a beginning of its own.

@@ -146,12 +146,14 @@ bool current_room_resolved() {
     return marker && marker->actual_room && marker->actual_room->status == cell_status::resolved;
 }
 
-void destroy_world_map() {
+void destroy_map() {
     destroy_all<map_cell>();
-    destroy_all<map_center>();
-    destroy_all<cell_exit>();
-    destroy_all<room_marker>();
     destroy_all<map_player>();
+}
+
+void end_world_map() {
+    destroy_map();
+    destroy_all<room_marker>();
 }
 
 } // namespace vantle

@@ -61,7 +61,13 @@ struct map_bg_render : object<map_bg_render> {
 /// Whether the room under the marker has been cleared; false where there is no map.
 bool current_room_resolved();
 
-/// Gives the world up: every cell, walker, arm and room marker, and the hero's marker too.
-void destroy_world_map();
+/// Takes the map away: every cell and the hero's marker. Walkers, arms and room markers are left to
+/// the caller, as each place that ends a map keeps some of them.
+void destroy_map();
+
+/// The worlds' map ends at the title and in the castle: the cells, the marker and the room markers
+/// go. The arms stay until a world has been played long enough, so the next world may be laid out
+/// among those of the last one.
+void end_world_map();
 
 } // namespace vantle

@@ -1,3 +1,4 @@
+#include "player/death.h"
 #include "tests/support/world_test.h"
 #include "tools/playtest/worlds.h"
 #include "world/bat_transition.h"
@@ -10,6 +11,18 @@ namespace vantle {
 namespace {
 
 using generation = world_test;
+
+template <class T>
+std::vector<handle<T>> handles_of_all() {
+    std::vector<handle<T>> found;
+    for (auto& each : all<T>()) found.emplace_back(each);
+    return found;
+}
+
+template <class T>
+bool all_stand(const std::vector<handle<T>>& those) {
+    return std::ranges::all_of(those, [](const auto& each) { return bool{each}; });
+}
 
 TEST(worlds_verb, finds_every_world_winnable) {
     EXPECT_EQ(run_worlds({}, 10), 0);
@@ -88,17 +101,62 @@ TEST_F(generation, loses_no_room_to_the_cells_it_prunes) {
 
 TEST_F(generation, the_next_world_is_laid_out_among_the_last_ones_arms_and_room_markers) {
     start_in_world(1);
-    std::vector<handle<cell_exit>> arms;
-    std::vector<handle<room_marker>> markers;
-    for (auto& arm : all<cell_exit>()) arms.emplace_back(arm);
-    for (auto& marker : all<room_marker>()) markers.emplace_back(marker);
+    const auto arms = handles_of_all<cell_exit>();
+    const auto markers = handles_of_all<room_marker>();
     ASSERT_GE(markers.size(), 3U);
 
     step_into_world(*session, 2);
     run();
     ASSERT_TRUE(game().rooms_created);
-    EXPECT_TRUE(std::ranges::all_of(arms, [](const auto& arm) { return bool{arm}; }));
-    EXPECT_TRUE(std::ranges::all_of(markers, [](const auto& marker) { return bool{marker}; }));
+    EXPECT_TRUE(all_stand(arms));
+    EXPECT_TRUE(all_stand(markers));
+}
+
+TEST_F(generation, a_final_death_takes_the_map_and_the_castle_its_room_markers_but_the_arms_stay) {
+    start_in_cleared_room(room_5_4);
+    const auto arms = handles_of_all<cell_exit>();
+    const auto markers = handles_of_all<room_marker>();
+    ASSERT_GE(markers.size(), 3U);
+
+    game().player_hp = 0;
+    run();
+    ASSERT_TRUE(exists<player_dead>());
+    EXPECT_FALSE(exists<map_cell>());
+    EXPECT_FALSE(exists<map_player>());
+    EXPECT_TRUE(all_stand(markers));
+
+    ASSERT_TRUE(run_until([] { return current_room() == room_HUB_HUB; }));
+    run();
+    EXPECT_FALSE(exists<room_marker>());
+    EXPECT_TRUE(all_stand(arms));
+
+    // The next run's first world is laid out among them, and can be won.
+    step_into_world(*session, 1);
+    ASSERT_TRUE(run_until([] { return game().world_generated; }, 30'000));
+    EXPECT_TRUE(all_stand(arms));
+    run(700);
+    EXPECT_EQ(map_fault(), "");
+}
+
+TEST_F(generation,
+       the_title_and_the_castle_end_the_map_with_its_room_markers_the_ending_keeps_them) {
+    const std::array<std::pair<room_id, bool>, 3> markers_kept{
+        {{room_title, false}, {room_HUB_HUB, false}, {room_ending, true}}};
+    for (const auto& [room, kept] : markers_kept) {
+        start_afresh();
+        start_in_world(1);
+        const auto arms = handles_of_all<cell_exit>();
+        const auto markers = handles_of_all<room_marker>();
+        ASSERT_GE(markers.size(), 3U);
+
+        enter(room);
+        run();
+        EXPECT_FALSE(exists<map_cell>()) << name_of(room);
+        EXPECT_FALSE(exists<map_player>()) << name_of(room);
+        EXPECT_TRUE(all_stand(arms)) << name_of(room);
+        EXPECT_EQ(all_stand(markers), kept) << name_of(room);
+        EXPECT_EQ(exists<room_marker>(), kept) << name_of(room);
+    }
 }
 
 } // namespace

@@ -43,9 +43,9 @@ std::optional<int> world_of(room_id room, int preferred) {
 
 void step_into_world(headless_game& session, int world) {
     auto& g = game();
-    // A player comes into a world from the one before it, or else by way of the castle, where the
-    // old map is given up.
-    if (world != g.world + 1) destroy_world_map();
+    // A player comes into a world from the one before it, or else by way of the castle, which
+    // leaves only the arms of the old map.
+    if (world != g.world + 1) end_world_map();
     g.on_tutorial = false;
     g.throw_enabled = true;
     g.this_run_time = std::max(g.this_run_time, 10 * normal_frame_rate);

@@ -1,5 +1,6 @@
 #include "tools/playtest/worlds.h"
 
+#include "assets.h"
 #include "core/game_system.h"
 #include "tools/playtest/staging.h"
 #include "world/bat_transition.h"
@@ -25,6 +26,12 @@ constexpr int frames_to_settle = 700;
 /// boss. The bot's quickest world takes nearly four minutes. What a world leaves behind for the
 /// next one depends on it: its arms go once it has lasted about a minute.
 constexpr int frames_to_win_a_world = 70 * normal_frame_rate;
+/// The earliest a player who leaves the hub at once can die outside it, and the latest at which the
+/// world's arms still stand.
+constexpr int earliest_death = 1000;
+constexpr int arms_last = 3500;
+/// Long enough to read the castle's offers and walk to its portal, too short for the arms to go.
+constexpr int frames_in_castle = 20 * normal_frame_rate;
 
 struct world_figures {
     std::vector<int> frames;
@@ -33,6 +40,13 @@ struct world_figures {
     int puzzle_quota = 0;
     double longest_loading = 0;
     int faults = 0;
+};
+
+/// A player who dies before winning: where, how long into that world, and how many runs in a row.
+struct early_death {
+    int world = 1;
+    int at = earliest_death;
+    int runs = 1;
 };
 
 bool fits(const map_cell& cell) {
@@ -130,6 +144,13 @@ void win_world(headless_game& session) {
     while (game().this_biome_time < frames_to_win_a_world) session.run();
 }
 
+/// Dies by the game's own death and its portal, and spends a while in the castle.
+void die_and_return(headless_game& session) {
+    game().player_hp = 0;
+    while (current_room() != room_HUB_HUB) session.run();
+    session.run(frames_in_castle);
+}
+
 std::string spread(std::vector<int> values) {
     if (values.empty()) return "-";
     std::ranges::sort(values);
@@ -161,9 +182,18 @@ std::string map_fault() {
 
 int run_worlds(const run_options& options, int count) {
     std::array<world_figures, last_world> figures;
+    std::vector<int> arms_carried;
     int lost = 0;
     for (std::uint64_t seed = options.seed; seed < options.seed + count; ++seed) {
         std::set<int> lost_worlds;
+        const auto check = [&](headless_game& session, int world, bool lingers,
+                               const std::string& player) {
+            const std::string fault = check_world(session, world, lingers, figures[world - 1]);
+            if (fault.empty()) return;
+            lost_worlds.insert(world);
+            ++figures[world - 1].faults;
+            fmt::print("seed {} world {}, {}: {}\n", seed, world, player, fault);
+        };
         for (const bool lingers : {false, true}) {
             run_options this_run = options;
             this_run.seed = seed;
@@ -171,14 +201,35 @@ int run_worlds(const run_options& options, int count) {
             // Half of the seeds are a seasoned player's, whose first world has a puzzle room.
             if (seed % 2 == 0) game().max_world_reached = last_world;
             for (int world = 1; world <= last_world; ++world) {
-                const std::string fault = check_world(session, world, lingers, figures[world - 1]);
+                check(session, world, lingers, lingers ? "lingering" : "leaving at once");
                 if (world < last_world) win_world(session);
-                if (fault.empty()) continue;
-                lost_worlds.insert(world);
-                ++figures[world - 1].faults;
-                fmt::print("seed {} world {}, {}: {}\n", seed, world,
-                           lingers ? "lingering" : "leaving at once", fault);
             }
+        }
+
+        // One who dies early, once or a few times over, and then plays a whole run: the worlds
+        // of that run are laid out among the arms that the deaths left standing.
+        run_options this_run = options;
+        this_run.seed = seed;
+        headless_game session{this_run};
+        const early_death death{.world = static_cast<int>(seed % last_world) + 1,
+                                .at = earliest_death +
+                                      static_cast<int>(seed * 797 % (arms_last - earliest_death)),
+                                .runs = static_cast<int>(seed / last_world % 3) + 1};
+        const std::string player = fmt::format("after {} death(s) in world {} at frame {}",
+                                               death.runs, death.world, death.at);
+        for (int run = 0; run < death.runs; ++run) {
+            for (int world = 1; world < death.world; ++world) {
+                check(session, world, false, player);
+                win_world(session);
+            }
+            check(session, death.world, false, player);
+            while (game().this_biome_time < death.at) session.run();
+            die_and_return(session);
+        }
+        arms_carried.push_back(vantle::count<cell_exit>());
+        for (int world = 1; world <= last_world; ++world) {
+            check(session, world, false, player);
+            if (world < last_world) win_world(session);
         }
         lost += static_cast<int>(lost_worlds.size());
     }
@@ -192,6 +243,8 @@ int run_worlds(const run_options& options, int count) {
                    row.longest_loading, row.faults);
         longest_loading = std::max(longest_loading, row.longest_loading);
     }
+    fmt::print("arms standing as a run starts after early deaths, min/median/p99/max: {}\n",
+               spread(arms_carried));
     fmt::print("{} of {} worlds winnable, the longest loading {:.2f} s\n",
                count * last_world - lost, count * last_world, longest_loading);
     return lost == 0 ? 0 : 1;
