@@ -17,8 +17,6 @@ constexpr std::array<int, last_world> walker_share{5, 7, 7, 6};
 
 /// How far an arm reaches from its root at scale 1: to the next place of the lattice.
 constexpr double arm_length = map_spacing;
-/// By this frame of a world the map has long stopped changing.
-constexpr int arms_expire = 3500;
 
 } // namespace
 
@@ -75,7 +73,7 @@ void cell_exit::on_create() {
 
 void cell_exit::on_frame() {
     const auto& g = game();
-    if (g.world_generated && !g.is_hub_room && g.this_biome_time > arms_expire) destroy();
+    if (g.world_generated && !g.is_hub_room && g.this_biome_time > lifetime) destroy();
 }
 
 bool cell_exit::covers_place(point place) const {

@@ -31,6 +31,10 @@ private:
 
 /// An arm: a bar along the lattice that keeps prunings and altars off the cells it covers.
 struct cell_exit : object<cell_exit> {
+    /// By this frame of a world the map has long stopped changing, and its arms go once the hero
+    /// is out of the hub.
+    static constexpr int lifetime = 3500;
+
     /// The special cell that it follows; the hub's arms have none.
     handle<map_cell> creator;
     side pointing = side::right;

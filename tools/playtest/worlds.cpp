@@ -29,7 +29,7 @@ constexpr int frames_to_win_a_world = 70 * normal_frame_rate;
 /// The earliest a player who leaves the hub at once can die outside it, and the latest at which the
 /// world's arms still stand.
 constexpr int earliest_death = 1000;
-constexpr int arms_last = 3500;
+constexpr int arms_last = cell_exit::lifetime;
 /// Long enough to read the castle's offers and walk to its portal, too short for the arms to go.
 constexpr int frames_in_castle = 20 * normal_frame_rate;
 
