@@ -6,6 +6,7 @@
 #include "enemies/bullet.h"
 #include "enemies/enemy.h"
 #include "player/knife.h"
+#include "player/knife_get.h"
 #include "player/knife_origin.h"
 #include "player/player.h"
 #include "player/player_exit_anim.h"
@@ -40,14 +41,25 @@ void spend_turn(player& hero) {
     for (auto& plate : all<button>()) plate.timer[button::throw_timer] = 4;
 }
 
+/// Whether the glass sword is out of the hand, flying or lying in the room.
+bool glass_sword_is_out() {
+    for (const auto& flying : all<knife>())
+        if (flying.type == sword_type::glass) return true;
+    for (const auto& lying : all<knife_get>())
+        if (lying.type == sword_type::glass) return true;
+    return false;
+}
+
 void throw_sword(player& hero, point from, double depth) {
     const auto& controller = game();
     --hero.knifes;
     if (hero.is_turn == 1 && controller.throw_cost_turn) spend_turn(hero);
 
     auto& sword = create<knife>(from, depth);
-    // The glass sword is always the last to leave the hand.
-    if (hero.knifes == 0 && controller.glass_sword) sword.type = sword_type::glass;
+    // The glass sword is always the last to leave the hand. Once it is out, the sword caught
+    // back and thrown again is steel, or the glass sword's break would take both.
+    if (hero.knifes == 0 && controller.glass_sword && !glass_sword_is_out())
+        sword.type = sword_type::glass;
     if (controller.no_sword_jump > 0 && !controller.throw_cost_turn) hero.lay_landing_spots();
     hero.start_throw_pose();
 }

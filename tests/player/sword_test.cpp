@@ -109,6 +109,20 @@ TEST_F(sword, the_glass_one_leaves_last_and_breaks_on_its_third_wall) {
     EXPECT_FALSE(exists<knife_get>());
 }
 
+TEST_F(sword, the_steel_one_taken_back_while_the_glass_one_lies_out_stays_steel) {
+    game().glass_sword = true;
+    game().max_knifes = hero().knifes = 2;
+    const point steel_lies = stick_in_right_wall().position();
+    ASSERT_TRUE(pad.throw_toward(ceiling_spot));
+    ASSERT_EQ(first<knife>()->type, sword_type::glass);
+    ASSERT_TRUE(pad.start_jump(steel_lies));
+    ASSERT_TRUE(run_until([] { return hero().knifes == 1; }, 100));
+    ASSERT_TRUE(pad.finish_turn());
+
+    ASSERT_TRUE(pad.throw_toward(floor_spot + along(45, 80)));
+    EXPECT_EQ(first<knife>()->type, sword_type::normal);
+}
+
 TEST_F(sword, a_combos_ghosts_leave_nothing_to_pick_up) {
     game().combo_land_sword = true;
     game().combo_counter = 5;
