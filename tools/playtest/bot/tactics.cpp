@@ -14,6 +14,10 @@ namespace vantle {
 namespace {
 
 constexpr double hero_half_size = 7;
+/// At or below this many hit points the bot also asks whether a move leaves it a way out.
+constexpr int low_health = 3;
+/// Turns without a hit after which the bot tries what takes long or costs a little.
+constexpr int patience = 8;
 
 rect grown(const rect& area, double by) {
     return {area.left - by, area.top - by, area.right + by, area.bottom + by};
@@ -42,6 +46,12 @@ int strength_of(const instance* target) {
     return 1;
 }
 
+/// An enemy that bursts into bullets when it dies, most of them aimed at the hero.
+bool bursts(const instance* target) {
+    const auto* foe = target->as<enemy>();
+    return foe && foe->traits().explodes;
+}
+
 bool keeps_the_fight_going(const instance* target) {
     const auto* foe = target->as<enemy>();
     return foe ? foe->enemy_type == enemy_kind::summoner : target->is<boss_parent>();
@@ -54,6 +64,10 @@ struct outcome {
     bool cornered = false; ///< Every next move hurts.
 
     bool is_safe() const { return taken && hurt <= 0 && !cornered; }
+    /// A hit that costs one hit point and leaves plenty.
+    bool is_worth_a_scratch(int hit_points) const {
+        return taken && harm_done > 0 && hurt == 1 && !cornered && hit_points - hurt > low_health;
+    }
     int score() const { return taken ? harm_done - 10 * hurt - 8 * cornered : -1000; }
 };
 
@@ -171,13 +185,22 @@ void tactics::attack(const std::vector<instance*>& targets) {
             .push_back({move::action::throw_sword, each->box().centre()});
     }
 
+    const auto strikes_an_exploder = [&](const move& strike) {
+        return std::ranges::any_of(sought, [&](const instance* each) {
+            if (!bursts(each)) return false;
+            if (strike.does == move::action::throw_sword)
+                return strike.target == each->box().centre();
+            return passes_through(hero.position(), strike.target,
+                                  grown(each->box(), hero_half_size));
+        });
+    };
+
     std::vector<std::pair<move, outcome>> tried;
     const auto foresee = [&](const move& candidate) {
         const auto known = std::ranges::find(tried, candidate, &std::pair<move, outcome>::first);
         if (known != tried.end()) return known->second;
         return tried
             .emplace_back(candidate, on_a_copy([&] {
-                              constexpr int low_health = 3;
                               hands_.before_frame = [] { return false; };
                               outcome seen = play_and_judge(hands_, candidate, sought);
                               if (seen.is_safe() && game().player_hp <= low_health)
@@ -190,10 +213,15 @@ void tactics::attack(const std::vector<instance*>& targets) {
         for (const move& each : strikes)
             if (foresee(each).is_safe() && foresee(each).harm_done > 0) return each;
         // Whatever keeps out of reach for long gets a sword that takes some turns to arrive.
-        constexpr int patience = 8;
         if (++turns_without_a_hit_ % patience == 0)
             for (const move& each : long_throws)
                 if (foresee(each).is_safe()) return each;
+        // An exploder that hovers by the hero cannot be struck without its burst landing a hit;
+        // circling it never ends the fight, so a hero with points to spare takes the one hit.
+        if (turns_without_a_hit_ >= patience)
+            for (const move& each : strikes)
+                if (strikes_an_exploder(each) && foresee(each).is_worth_a_scratch(game().player_hp))
+                    return each;
         if (!jumps.empty() && map_.perches()[map_.here()].visits == 1 &&
             looks_harmless(jumps.front()))
             return jumps.front();
