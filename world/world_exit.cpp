@@ -48,7 +48,7 @@ void go_to_next_world() {
 void world_exit::on_create() {
     sprite = spr_world_exit;
     image_speed = -1;
-    angle = 45;
+    angle = tilt;
     depth = portal_depth;
     set_scale(0);
     end_xscale = pick({-1, 1});

@@ -8,6 +8,8 @@ namespace vantle {
 struct world_exit : object<world_exit> {
     /// It swells to this before it settles at full size.
     static constexpr double swollen_scale = 1.3;
+    /// It stands turned by this, whichever way it is mirrored.
+    static constexpr double tilt = 45;
 
     int time = 0;
     /// The hero sets this to 1 once it has spun inside for long enough; it counts on from there.

@@ -32,7 +32,6 @@ constexpr int wave_patience = 120;
 constexpr point out_of_the_way{10, 10};
 /// Long enough for a flight into the portal to settle at its centre.
 constexpr int portal_flight_frames = 60;
-constexpr double portal_angle = 45;
 
 enum class reached_by { resting, passing };
 
@@ -159,7 +158,7 @@ void judge_portals(const std::vector<point>& portals, const std::vector<landing>
     auto& hero = place<goal_shape>({});
     hero.mask = spr_player;
     for (const point centre : portals) {
-        auto& portal = place<goal_shape>({centre, 0, widest, widest, portal_angle});
+        auto& portal = place<goal_shape>({centre, 0, widest, widest, world_exit::tilt});
         portal.mask = spr_world_exit;
         for (const landing& from : landings) {
             if (from.buried) continue;
