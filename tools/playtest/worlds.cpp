@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <set>
 
 namespace vantle {
@@ -151,6 +152,28 @@ void die_and_return(headless_game& session) {
     session.run(frames_in_castle);
 }
 
+/// Goes through worlds 1 to `last` in one run, checking each as it is laid out, and wins all
+/// but the last.
+void play_up_to(headless_game& session, int last, const std::function<void(int)>& check) {
+    for (int world = 1; world <= last; ++world) {
+        check(world);
+        if (world < last) win_world(session);
+    }
+}
+
+/// Where, when and how often the seed's third player dies before it plays a whole run.
+early_death early_death_for(std::uint64_t seed) {
+    return {.world = static_cast<int>(seed % last_world) + 1,
+            .at = earliest_death + static_cast<int>(seed * 797 % (arms_last - earliest_death)),
+            .runs = static_cast<int>(seed / last_world % 3) + 1};
+}
+
+run_options seeded(const run_options& options, std::uint64_t seed) {
+    run_options this_run = options;
+    this_run.seed = seed;
+    return this_run;
+}
+
 std::string spread(std::vector<int> values) {
     if (values.empty()) return "-";
     std::ranges::sort(values);
@@ -195,42 +218,28 @@ int run_worlds(const run_options& options, int count) {
             fmt::print("seed {} world {}, {}: {}\n", seed, world, player, fault);
         };
         for (const bool lingers : {false, true}) {
-            run_options this_run = options;
-            this_run.seed = seed;
-            headless_game session{this_run};
+            headless_game session{seeded(options, seed)};
             // Half of the seeds are a seasoned player's, whose first world has a puzzle room.
             if (seed % 2 == 0) game().max_world_reached = last_world;
-            for (int world = 1; world <= last_world; ++world) {
-                check(session, world, lingers, lingers ? "lingering" : "leaving at once");
-                if (world < last_world) win_world(session);
-            }
+            const char* player = lingers ? "lingering" : "leaving at once";
+            play_up_to(session, last_world,
+                       [&](int world) { check(session, world, lingers, player); });
         }
 
         // One who dies early, once or a few times over, and then plays a whole run: the worlds
         // of that run are laid out among the arms that the deaths left standing.
-        run_options this_run = options;
-        this_run.seed = seed;
-        headless_game session{this_run};
-        const early_death death{.world = static_cast<int>(seed % last_world) + 1,
-                                .at = earliest_death +
-                                      static_cast<int>(seed * 797 % (arms_last - earliest_death)),
-                                .runs = static_cast<int>(seed / last_world % 3) + 1};
+        headless_game session{seeded(options, seed)};
+        const early_death death = early_death_for(seed);
         const std::string player = fmt::format("after {} death(s) in world {} at frame {}",
                                                death.runs, death.world, death.at);
+        const auto checked = [&](int world) { check(session, world, false, player); };
         for (int run = 0; run < death.runs; ++run) {
-            for (int world = 1; world < death.world; ++world) {
-                check(session, world, false, player);
-                win_world(session);
-            }
-            check(session, death.world, false, player);
+            play_up_to(session, death.world, checked);
             while (game().this_biome_time < death.at) session.run();
             die_and_return(session);
         }
         arms_carried.push_back(vantle::count<cell_exit>());
-        for (int world = 1; world <= last_world; ++world) {
-            check(session, world, false, player);
-            if (world < last_world) win_world(session);
-        }
+        play_up_to(session, last_world, checked);
         lost += static_cast<int>(lost_worlds.size());
     }
 
