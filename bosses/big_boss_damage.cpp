@@ -74,7 +74,7 @@ void big_boss::feel_thrown_sword() {
     damaged_time = red_flash_frames;
     knife_damage += 10;
     try_hit_sound();
-    stop_sword(*sword, position());
+    stop_sword(*sword, sword->position());
 }
 
 /// This count never sinks: two grazing bullets make one hit.

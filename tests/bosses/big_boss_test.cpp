@@ -4,6 +4,7 @@
 #include "enemies/bullet_not_spawn.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_spawner.h"
+#include "enemies/hit_effects.h"
 #include "player/defences.h"
 #include "player/effects.h"
 #include "player/knife_get.h"
@@ -228,6 +229,23 @@ TEST_F(world_boss, loses_one_point_to_a_sword_and_is_then_safe_for_four_turns) {
     }
     strike(boss);
     EXPECT_EQ(boss.hp, 4);
+}
+
+TEST_F(world_boss, sparks_where_the_thrown_sword_struck_its_edge_not_at_its_middle) {
+    const auto& boss = enter_world_boss(1);
+    play_intro();
+    create<knife>(boss.position() + point{12, 8});
+    ASSERT_TRUE(run_until([] { return exists<knife_get>(); }, 30));
+    const point struck = first<knife_get>()->position();
+    ASSERT_GT(distance(struck, boss.position()), 10);
+    int at_the_sword = 0;
+    int at_the_middle = 0;
+    for (const auto& spark : all<hit_effect>()) {
+        at_the_sword += spark.position() == struck;
+        at_the_middle += spark.position() == boss.position();
+    }
+    EXPECT_EQ(at_the_sword, 1);
+    EXPECT_EQ(at_the_middle, 0);
 }
 
 TEST_F(world_boss, is_hurt_by_a_deflected_shot_a_boomerang_and_even_while_it_blinks_a_ring) {
