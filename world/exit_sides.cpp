@@ -195,7 +195,7 @@ void exit_sides::run_exit(map_player& marker) {
     if (++exit_animation != transition_max_time) return;
 
     marker.hero_cell = marker.room_beside[side];
-    if (const auto beyond = marker.hero_cell->room_ref) go_to_room(*beyond);
+    go_to_room(marker.hero_cell->room_to_enter());
     marker.move_toward(side);
 }
 

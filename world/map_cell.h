@@ -76,6 +76,9 @@ struct map_cell : object<map_cell> {
     double distance_to_marker() const;
     /// It lies under the marker and the player is really in its room, not just pointing at it.
     bool is_current_room() const;
+    /// The room that a door into this cell leads to. A cell that is still waiting for a room
+    /// takes one now, so that the door never leads nowhere.
+    room_id room_to_enter();
 
 private:
     // map_cell.cpp

@@ -112,7 +112,16 @@ void map_cell::mark_corner() {
 }
 
 void map_cell::draw_ordinary_room() {
-    if (!room_ref && life_time <= last_room_draw) room_ref = draw_room(game().normal_rooms);
+    if (room_ref || life_time > last_room_draw) return;
+    // While the pool is dry the cell waits for a pruned cell to give a room back. At its last
+    // chance it takes a room that it will share rather than none, which no door could lead into.
+    room_ref =
+        life_time == last_room_draw ? draw_room_even_if_dry() : draw_room(game().normal_rooms);
+}
+
+room_id map_cell::room_to_enter() {
+    if (!room_ref) room_ref = draw_room_even_if_dry();
+    return *room_ref;
 }
 
 void map_cell::draw_arena() {

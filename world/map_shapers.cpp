@@ -76,6 +76,15 @@ void cell_exit::on_frame() {
     if (g.world_generated && !g.is_hub_room && g.this_biome_time > lifetime) destroy();
 }
 
+void carry_arms_over() {
+    // A world left within its first minute or so keeps its arms, and a hub left again and again
+    // would pile them up until a layout had more places than rooms, or never finished.
+    for (auto& arm : all<cell_exit>()) {
+        if (arm.carried) arm.destroy();
+        arm.carried = true;
+    }
+}
+
 bool cell_exit::covers_place(point place) const {
     const point root = creator ? creator->start : start;
     const point tip = root + point{step_x(pointing), step_y(pointing)} * (arm_length * xscale);

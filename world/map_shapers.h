@@ -38,6 +38,8 @@ struct cell_exit : object<cell_exit> {
     /// The special cell that it follows; the hub's arms have none.
     handle<map_cell> creator;
     side pointing = side::right;
+    /// It has stood through a world setup, and so shaped a layout besides its own.
+    bool carried = false;
 
     void on_create() override;
     void on_frame() override;
@@ -48,6 +50,10 @@ struct cell_exit : object<cell_exit> {
 struct room_marker : object<room_marker> {
     void on_create() override;
 };
+
+/// At a world setup: the arms of the last layout stay to shape the new one, and those that had
+/// already done so go.
+void carry_arms_over();
 
 bool under_arm(point place);
 bool on_room_marker(point place);

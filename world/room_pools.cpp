@@ -96,4 +96,9 @@ std::optional<room_id> draw_room(std::vector<room_id>& pool) {
     return room;
 }
 
+room_id draw_room_even_if_dry() {
+    if (game().normal_rooms.empty()) room_list_create();
+    return *draw_room(game().normal_rooms);
+}
+
 } // namespace vantle

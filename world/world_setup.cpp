@@ -106,9 +106,10 @@ void lay_out_map() {
     g.normal_rooms.clear();
     room_list_create();
     g.puzzle_rooms_list = puzzle_rooms();
-    // Arms and room markers stay: those of the last world go on shaping this one.
+    // Room markers stay, and so do the last layout's arms: they go on shaping this one.
     destroy_all<map_center>();
     destroy_all<map_cell>();
+    carry_arms_over();
     set_quotas(current_plan());
     seed_map(current_plan());
 

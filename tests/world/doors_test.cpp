@@ -3,6 +3,7 @@
 #include "screens/screenshake.h"
 #include "tests/world/pad_player.h"
 #include "tools/playtest/bot/tactics.h"
+#include "world/room_pools.h"
 #include "world/world_exit.h"
 
 namespace vantle {
@@ -36,6 +37,25 @@ TEST_F(doors, each_leads_to_the_opposite_one_and_stays_where_it_was) {
         EXPECT_EQ(current_room(), room_hub);
         EXPECT_TRUE(hero().overlaps(*door(wall)));
         EXPECT_EQ(door_places().values, places.values);
+    }
+}
+
+TEST_F(doors, one_toward_a_place_left_without_a_room_still_leads_into_a_room_of_the_world) {
+    for (const bool pool_dry : {false, true}) {
+        SCOPED_TRACE(pool_dry ? "the pool has run dry" : "the pool has rooms left");
+        start_afresh();
+        plug_pad();
+        start_in_world(1);
+        auto& beyond = put_room_beside(side::right, room_1_4);
+        beyond.room_ref.reset();
+        beyond.status = cell_status::resolved;
+        if (pool_dry) game().normal_rooms.clear();
+        ASSERT_TRUE(leave_by(side::right));
+        ASSERT_TRUE(beyond.room_ref);
+        EXPECT_EQ(current_room(), *beyond.room_ref);
+        EXPECT_EQ(std::ranges::count(ordinary_rooms_of(1), current_room()), 1);
+        EXPECT_TRUE(leave_by(side::left));
+        EXPECT_EQ(current_room(), room_hub);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "player/death.h"
 #include "tests/support/world_test.h"
+#include "tools/playtest/bot/tactics.h"
 #include "tools/playtest/worlds.h"
 #include "world/bat_transition.h"
 #include "world/map_grid.h"
 #include "world/map_player.h"
 #include "world/map_shapers.h"
 #include "world/room_pools.h"
+#include "world/world_exit.h"
 
 namespace vantle {
 namespace {
@@ -99,6 +101,27 @@ TEST_F(generation, loses_no_room_to_the_cells_it_prunes) {
     }
 }
 
+TEST_F(generation, a_place_laid_out_after_every_room_is_taken_waits_for_one_then_shares_one) {
+    start_in_world(1);
+    auto& late = create<map_cell>(map_centre + point{0, 7 * map_spacing});
+    late.room_ref.reset();
+    game().normal_rooms.clear();
+    late.life_time = 200;
+    run(10);
+    EXPECT_FALSE(late.room_ref);
+
+    // A pruned cell gives its room back in time.
+    game().normal_rooms.push_back(room_7_4);
+    run();
+    EXPECT_EQ(late.room_ref, room_7_4);
+
+    late.room_ref.reset();
+    run_until([&] { return late.life_time == 219; });
+    ASSERT_TRUE(late.room_ref);
+    EXPECT_EQ(std::ranges::count(ordinary_rooms_of(1), *late.room_ref), 1);
+    EXPECT_EQ(game().normal_rooms.size(), ordinary_rooms_of(1).size() - 1);
+}
+
 TEST_F(generation, the_next_world_is_laid_out_among_the_last_ones_arms_and_room_markers) {
     start_in_world(1);
     const auto arms = handles_of_all<cell_exit>();
@@ -109,6 +132,20 @@ TEST_F(generation, the_next_world_is_laid_out_among_the_last_ones_arms_and_room_
     run();
     ASSERT_TRUE(game().rooms_created);
     EXPECT_TRUE(all_stand(arms));
+    EXPECT_TRUE(all_stand(markers));
+
+    // Before their own arms have gone, a quick player has left the second world too: the third
+    // is laid out among the second's arms, but no longer among the first's.
+    ASSERT_TRUE(run_until([] { return game().world_generated; }, 30'000));
+    std::vector<handle<cell_exit>> second_arms;
+    for (auto& arm : all<cell_exit>())
+        if (std::ranges::find(arms, handle<cell_exit>{arm}) == arms.end())
+            second_arms.emplace_back(arm);
+    ASSERT_FALSE(second_arms.empty());
+    step_into_world(*session, 3);
+    run();
+    EXPECT_TRUE(all_stand(second_arms));
+    EXPECT_TRUE(std::ranges::none_of(arms, [](const auto& arm) { return bool{arm}; }));
     EXPECT_TRUE(all_stand(markers));
 }
 
@@ -134,6 +171,38 @@ TEST_F(generation, a_final_death_takes_the_map_and_the_castle_its_room_markers_b
     step_into_world(*session, 1);
     ASSERT_TRUE(run_until([] { return game().world_generated; }, 30'000));
     EXPECT_TRUE(all_stand(arms));
+    run(700);
+    EXPECT_EQ(map_fault(), "");
+}
+
+TEST_F(generation, a_first_world_rerolled_from_its_hub_thirty_times_is_still_laid_out_whole) {
+    // The hub's own arms and four for each special room, of the layout and of the one before it.
+    constexpr int arms_of_two_layouts = 2 * (3 + 4 * 4);
+    plug_pad();
+    game().runs = 1; // The castle's portal waits for no tutorial.
+    start_in_world(1);
+    pilot hands{*session};
+    tactics moves{hands};
+    for (int exit = 1; exit <= 30; ++exit) {
+        SCOPED_TRACE(testing::Message() << "exit " << exit);
+        ASSERT_TRUE(run_until([] { return game().room_time > 120; }));
+        press(key::escape);
+        run(60);
+        for (const key each : {key::down, key::down, key::enter}) {
+            press(each);
+            run();
+        }
+        ASSERT_TRUE(run_until([] { return current_room() == room_HUB_HUB; }, 200));
+        ASSERT_TRUE(run_until([] { return exists<world_exit>(); }, 600));
+        while (current_room() == room_HUB_HUB && hands.wait_until(hero_is_ready, 400) &&
+               moves.turns() < 30 * exit && exists<world_exit>())
+            moves.dive_into(*first<world_exit>());
+        ASSERT_TRUE(run_until([] { return current_room() == room_hub; }));
+
+        ASSERT_TRUE(run_until([] { return game().world_generated; }, 30'000));
+        EXPECT_LE(count<cell_exit>(), arms_of_two_layouts);
+        await_hero(*session);
+    }
     run(700);
     EXPECT_EQ(map_fault(), "");
 }
