@@ -2,6 +2,7 @@
 
 #include "assets.h"
 #include "core/game_system.h"
+#include "platform/input_feed.h"
 #include "tools/playtest/staging.h"
 #include "world/bat_transition.h"
 #include "world/map_grid.h"
@@ -33,6 +34,12 @@ constexpr int earliest_death = 1000;
 constexpr int arms_last = cell_exit::lifetime;
 /// Long enough to read the castle's offers and walk to its portal, too short for the arms to go.
 constexpr int frames_in_castle = 20 * normal_frame_rate;
+/// Quicker than anyone can win a world.
+constexpr int quick_stay = 2000;
+/// A player who rerolls the first world leaves its hub this many times by the pause menu, then as
+/// many times by dying there, each after looking at the hub for a while.
+constexpr int hub_exits = 30;
+constexpr int frames_in_hub = 900;
 
 struct world_figures {
     std::vector<int> frames;
@@ -41,6 +48,17 @@ struct world_figures {
     int puzzle_quota = 0;
     double longest_loading = 0;
     int faults = 0;
+};
+
+struct player_figures {
+    std::string name;
+    int layouts = 0;
+    int faults = 0;
+    int most_arms = 0;
+    int longest_layout = 0;
+    double longest_loading = 0;
+    /// Layouts that ran out of ordinary rooms, so that two of their cells hold the same one.
+    int rooms_shared = 0;
 };
 
 /// A player who dies before winning: where, how long into that world, and how many runs in a row.
@@ -122,16 +140,31 @@ void leave_hub(headless_game& session) {
     }
 }
 
-std::string check_world(headless_game& session, int world, bool lingers, world_figures& figures) {
+/// Lays the world out; for how long a player would look at the loading screen, or nothing if the
+/// map is never finished.
+std::optional<double> lay_out(headless_game& session, int world, bool whole_room,
+                              world_figures& figures, player_figures& player) {
     step_into_world(session, world);
-    // The lingering player's hub keeps all that is in it while it loads, for a true time.
-    const double seconds = generate(session, figures, lingers);
+    const double seconds = generate(session, figures, whole_room);
     figures.longest_loading = std::max(figures.longest_loading, seconds);
-    if (!game().world_generated) return "the map is never finished";
+    player.longest_loading = std::max(player.longest_loading, seconds);
+    player.longest_layout = std::max(player.longest_layout, figures.frames.back());
+    ++player.layouts;
+    if (!game().world_generated) return std::nullopt;
+    return seconds;
+}
 
-    empty_room();
-    if (!lingers) leave_hub(session);
-    session.run(frames_to_settle);
+/// What stands in the way of the settled map, as the player has it now.
+bool shares_a_room() {
+    std::set<room_id> held;
+    for (const auto& cell : all<map_cell>())
+        if (!cell.is_special() && cell.room_ref && !held.insert(*cell.room_ref).second) return true;
+    return false;
+}
+
+std::string judge(double seconds, world_figures& figures, player_figures& player) {
+    player.most_arms = std::max(player.most_arms, vantle::count<cell_exit>());
+    player.rooms_shared += shares_a_room();
     figures.cells.push_back(count<map_cell>());
     figures.puzzle_rooms += game().puzzle_room_created;
     figures.puzzle_quota += game().max_puzzle_room;
@@ -139,10 +172,64 @@ std::string check_world(headless_game& session, int world, bool lingers, world_f
     return map_fault();
 }
 
-/// On through the world's rooms until its boss could have been beaten, at the earliest.
-void win_world(headless_game& session) {
+std::string check_world(headless_game& session, int world, bool lingers, world_figures& figures,
+                        player_figures& player) {
+    // The lingering player's hub keeps all that is in it while it loads, for a true time.
+    const auto seconds = lay_out(session, world, lingers, figures, player);
+    if (!seconds) return "the map is never finished";
+    empty_room();
+    if (!lingers) leave_hub(session);
+    session.run(frames_to_settle);
+    return judge(*seconds, figures, player);
+}
+
+void press(headless_game& session, key which) {
+    feed::set_key(which, true);
+    session.run();
+    feed::set_key(which, false);
+    session.run();
+}
+
+bool back_in_castle(headless_game& session) {
+    constexpr int patience = 2000;
+    for (int frame = 0; frame < patience && current_room() != room_HUB_HUB; ++frame) session.run();
+    return current_room() == room_HUB_HUB;
+}
+
+/// Through the pause menu's exit row, or by the game's own death, back to the castle.
+bool leave_by_menu(headless_game& session) {
+    // The menu takes a moment to unfold before it answers.
+    constexpr int unfolding = 60;
+    press(session, key::escape);
+    session.run(unfolding);
+    for (const key each : {key::down, key::down, key::enter}) press(session, each);
+    return back_in_castle(session);
+}
+
+bool leave_by_death(headless_game& session) {
+    game().player_hp = 0;
+    return back_in_castle(session);
+}
+
+/// World 1 from the castle, its hub looked at with everything in it, then left again.
+std::string reroll_first_world(headless_game& session, bool by_death, world_figures& figures,
+                               player_figures& player) {
+    const auto seconds = lay_out(session, 1, true, figures, player);
+    if (!seconds) return "the map is never finished";
+    session.run(frames_to_settle);
+    while (game().this_biome_time < frames_in_hub) session.run();
+    std::string fault = judge(*seconds, figures, player);
+    const bool left = by_death ? leave_by_death(session) : leave_by_menu(session);
+    if (!left && fault.empty())
+        fault = by_death ? "a death in the hub does not lead to the castle"
+                         : "the pause menu's exit does not lead to the castle";
+    return fault;
+}
+
+/// On through the world's rooms until its boss could have been beaten after `stay` frames.
+void win_world(headless_game& session, int stay) {
     if (game().is_hub_room) leave_hub(session);
-    while (game().this_biome_time < frames_to_win_a_world) session.run();
+    while (game().this_biome_time < stay) session.run();
 }
 
 /// Dies by the game's own death and its portal, and spends a while in the castle.
@@ -153,11 +240,12 @@ void die_and_return(headless_game& session) {
 }
 
 /// Goes through worlds 1 to `last` in one run, checking each as it is laid out, and wins all
-/// but the last.
-void play_up_to(headless_game& session, int last, const std::function<void(int)>& check) {
+/// but the last, each after `stay` frames.
+void play_up_to(headless_game& session, int last, const std::function<void(int)>& check,
+                int stay = frames_to_win_a_world) {
     for (int world = 1; world <= last; ++world) {
         check(world);
-        if (world < last) win_world(session);
+        if (world < last) win_world(session, stay);
     }
 }
 
@@ -205,44 +293,100 @@ std::string map_fault() {
 
 int run_worlds(const run_options& options, int count) {
     std::array<world_figures, last_world> figures;
+    std::array<player_figures, 6> players{{{"leaving at once"},
+                                           {"lingering"},
+                                           {"after early deaths"},
+                                           {"leaving the first hub again and again"},
+                                           {"quick"},
+                                           {"quick after two early deaths"}}};
+    auto& [at_once, lingering, dying, rerolling, quick, quick_dying] = players;
     std::vector<int> arms_carried;
     int lost = 0;
     for (std::uint64_t seed = options.seed; seed < options.seed + count; ++seed) {
         std::set<int> lost_worlds;
-        const auto check = [&](headless_game& session, int world, bool lingers,
-                               const std::string& player) {
-            const std::string fault = check_world(session, world, lingers, figures[world - 1]);
+        const auto note = [&](int world, player_figures& player, const std::string& fault,
+                              const std::string& detail) {
             if (fault.empty()) return;
             lost_worlds.insert(world);
             ++figures[world - 1].faults;
-            fmt::print("seed {} world {}, {}: {}\n", seed, world, player, fault);
+            ++player.faults;
+            fmt::print("seed {} world {}, {}{}: {}\n", seed, world, player.name, detail, fault);
         };
-        for (const bool lingers : {false, true}) {
+        const auto checker = [&](headless_game& session, player_figures& player, bool lingers,
+                                 const std::string& detail = {}) {
+            return [&, lingers, detail](int world) {
+                note(world, player,
+                     check_world(session, world, lingers, figures[world - 1], player), detail);
+            };
+        };
+        const auto dies_early = [&](headless_game& session, const early_death& death,
+                                    const std::function<void(int)>& checked) {
+            for (int run = 0; run < death.runs; ++run) {
+                play_up_to(session, death.world, checked);
+                while (game().this_biome_time < death.at) session.run();
+                die_and_return(session);
+            }
+        };
+
+        for (player_figures* player : {&at_once, &lingering}) {
             headless_game session{seeded(options, seed)};
             // Half of the seeds are a seasoned player's, whose first world has a puzzle room.
             if (seed % 2 == 0) game().max_world_reached = last_world;
-            const char* player = lingers ? "lingering" : "leaving at once";
-            play_up_to(session, last_world,
-                       [&](int world) { check(session, world, lingers, player); });
+            play_up_to(session, last_world, checker(session, *player, player == &lingering));
         }
 
         // One who dies early, once or a few times over, and then plays a whole run: the worlds
         // of that run are laid out among the arms that the deaths left standing.
-        headless_game session{seeded(options, seed)};
-        const early_death death = early_death_for(seed);
-        const std::string player = fmt::format("after {} death(s) in world {} at frame {}",
-                                               death.runs, death.world, death.at);
-        const auto checked = [&](int world) { check(session, world, false, player); };
-        for (int run = 0; run < death.runs; ++run) {
-            play_up_to(session, death.world, checked);
-            while (game().this_biome_time < death.at) session.run();
-            die_and_return(session);
+        {
+            headless_game session{seeded(options, seed)};
+            const early_death death = early_death_for(seed);
+            const auto checked = checker(
+                session, dying, false,
+                fmt::format(" ({} in world {} at frame {})", death.runs, death.world, death.at));
+            dies_early(session, death, checked);
+            arms_carried.push_back(vantle::count<cell_exit>());
+            play_up_to(session, last_world, checked);
         }
-        arms_carried.push_back(vantle::count<cell_exit>());
-        play_up_to(session, last_world, checked);
+
+        // One who rerolls the first world from its hub, by the menu and then by dying, and then
+        // plays a whole run.
+        {
+            headless_game session{seeded(options, seed)};
+            for (int exit = 0; exit < 2 * hub_exits; ++exit) {
+                const bool by_death = exit >= hub_exits;
+                const std::string fault =
+                    reroll_first_world(session, by_death, figures[0], rerolling);
+                note(1, rerolling, fault,
+                     fmt::format(" (exit {} {})", exit % hub_exits + 1,
+                                 by_death ? "by death" : "by the menu"));
+                // The loading screen stays up for good: no menu opens and no one dies there.
+                if (!game().world_generated) break;
+            }
+            play_up_to(session, last_world, checker(session, rerolling, false, " (then a run)"));
+        }
+
+        // One who wins every world faster than anyone can, once straight away and once after
+        // two early deaths.
+        {
+            headless_game session{seeded(options, seed)};
+            play_up_to(session, last_world, checker(session, quick, false), quick_stay);
+        }
+        {
+            headless_game session{seeded(options, seed)};
+            const early_death death{.world = 1, .at = early_death_for(seed).at, .runs = 2};
+            const auto checked = checker(session, quick_dying, false);
+            dies_early(session, death, checked);
+            play_up_to(session, last_world, checked, quick_stay);
+        }
         lost += static_cast<int>(lost_worlds.size());
     }
 
+    fmt::print("player                                  layouts  faults  most arms  "
+               "longest layout  longest loading  a room twice\n");
+    for (const auto& row : players)
+        fmt::print("{:38}  {:7}  {:6}  {:9}  {:7} frames  {:13.2f} s  {:12}\n", row.name,
+                   row.layouts, row.faults, row.most_arms, row.longest_layout, row.longest_loading,
+                   row.rooms_shared);
     fmt::print("world  frames min/median/p99/max  cells min/median/p99/max  "
                "puzzle rooms  longest loading  faults\n");
     double longest_loading = 0;
@@ -254,7 +398,7 @@ int run_worlds(const run_options& options, int count) {
     }
     fmt::print("arms standing as a run starts after early deaths, min/median/p99/max: {}\n",
                spread(arms_carried));
-    fmt::print("{} of {} worlds winnable, the longest loading {:.2f} s\n",
+    fmt::print("{} of {} worlds winnable for every player, the longest loading {:.2f} s\n",
                count * last_world - lost, count * last_world, longest_loading);
     return lost == 0 ? 0 : 1;
 }
