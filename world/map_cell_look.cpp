@@ -98,13 +98,23 @@ void map_cell::choose_icon() {
     if (icon != same_icon) image = icon;
 }
 
-/// Two cells with the same room spin, and one without a room stands askew. Pools hand every room
-/// out once, so only puzzle rooms can ever repeat.
+/// Two cells with the same room spin, and so do two without one; one without a room stands askew.
+/// Puzzle rooms may repeat, and an ordinary room once the pool has run dry.
 void map_cell::mark_duplicates() {
-    if (!room_ref) angle = 45;
-    if (room_type != room_kind::puzzle) return;
+    constexpr int redraw_time = 65;
+    constexpr int redraws_after = 390;
     for (auto& other : all<map_cell>())
         if (&other != this && other.room_ref == room_ref) other.angle -= 30;
+
+    const bool may_redraw = room_type == room_kind::normal || room_type == room_kind::big_boss;
+    if (may_redraw && game().room_time > redraws_after)
+        for (auto& other : all<map_cell>())
+            if (&other != this && other.room_ref == room_ref && other.life_time == redraw_time) {
+                other.angle = 45;
+                debug_line("SALA REPETIDA");
+                other.room_ref = draw_room(game().normal_rooms);
+            }
+    if (!room_ref) angle = 45;
 }
 
 void map_cell::take_place_on_screen() {

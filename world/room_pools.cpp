@@ -97,8 +97,9 @@ std::optional<room_id> draw_room(std::vector<room_id>& pool) {
 }
 
 room_id draw_room_even_if_dry() {
-    if (game().normal_rooms.empty()) room_list_create();
-    return *draw_room(game().normal_rooms);
+    if (const auto room = draw_room(game().normal_rooms)) return *room;
+    // The pool stays dry, so that a room that a pruned cell gives back goes where none is held.
+    return pick(ordinary_rooms_of(game().world));
 }
 
 } // namespace vantle

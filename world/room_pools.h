@@ -25,8 +25,8 @@ void room_list_create();
 
 /// Takes a random room out of a pool; nothing if the pool is empty.
 std::optional<room_id> draw_room(std::vector<room_id>& pool);
-/// Takes a random room out of `normal_rooms`, filling it again first if it has run dry, so that
-/// the room may be one that another cell already holds.
+/// Takes a random room out of `normal_rooms`, or, once it has run dry, any of the world's ordinary
+/// rooms, which another cell already holds.
 room_id draw_room_even_if_dry();
 
 } // namespace vantle

@@ -119,7 +119,31 @@ TEST_F(generation, a_place_laid_out_after_every_room_is_taken_waits_for_one_then
     run_until([&] { return late.life_time == 219; });
     ASSERT_TRUE(late.room_ref);
     EXPECT_EQ(std::ranges::count(ordinary_rooms_of(1), *late.room_ref), 1);
-    EXPECT_EQ(game().normal_rooms.size(), ordinary_rooms_of(1).size() - 1);
+    EXPECT_TRUE(game().normal_rooms.empty());
+}
+
+TEST_F(generation, two_places_that_share_a_room_spin_on_the_map_and_one_passing_65_draws_again) {
+    start_in_world(1);
+    std::vector<map_cell*> ordinary;
+    for (auto& cell : all<map_cell>())
+        if (!cell.is_special() && cell.room_ref && !is_hub_layout(*cell.room_ref))
+            ordinary.push_back(&cell);
+    ASSERT_GE(ordinary.size(), 2U);
+    map_cell& first = *ordinary[0];
+    map_cell& twin = *ordinary[1];
+    twin.room_ref = first.room_ref;
+    const double first_angle = first.angle;
+    const double twin_angle = twin.angle;
+    run();
+    EXPECT_EQ(first.angle, first_angle - 30);
+    EXPECT_EQ(twin.angle, twin_angle - 30);
+
+    ASSERT_TRUE(run_until([] { return game().room_time > 390; }));
+    twin.life_time = 60;
+    run(10);
+    ASSERT_TRUE(twin.room_ref);
+    EXPECT_NE(twin.room_ref, first.room_ref);
+    EXPECT_TRUE(logged("SALA REPETIDA"));
 }
 
 TEST_F(generation, the_next_world_is_laid_out_among_the_last_ones_arms_and_room_markers) {

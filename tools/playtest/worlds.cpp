@@ -154,7 +154,6 @@ std::optional<double> lay_out(headless_game& session, int world, bool whole_room
     return seconds;
 }
 
-/// What stands in the way of the settled map, as the player has it now.
 bool shares_a_room() {
     std::set<room_id> held;
     for (const auto& cell : all<map_cell>())
@@ -162,6 +161,7 @@ bool shares_a_room() {
     return false;
 }
 
+/// What stands in the way of the settled map, as the player has it now.
 std::string judge(double seconds, world_figures& figures, player_figures& player) {
     player.most_arms = std::max(player.most_arms, vantle::count<cell_exit>());
     player.rooms_shared += shares_a_room();
