@@ -138,11 +138,21 @@ TEST_F(generation, two_places_that_share_a_room_spin_on_the_map_and_one_passing_
     EXPECT_EQ(first.angle, first_angle - 30);
     EXPECT_EQ(twin.angle, twin_angle - 30);
 
-    ASSERT_TRUE(run_until([] { return game().room_time > 390; }));
+    // Early in a visit a twin keeps its room.
+    game().room_time = 300;
     twin.life_time = 60;
     run(10);
+    EXPECT_EQ(twin.room_ref, first.room_ref);
+
+    // Later the older cell sees the twin's clock read 65 in the frame after it did.
+    game().room_time = 400;
+    twin.life_time = 60;
+    ASSERT_TRUE(run_until([&] { return twin.life_time == 65; }, 10));
+    EXPECT_EQ(twin.room_ref, first.room_ref);
+    run();
     ASSERT_TRUE(twin.room_ref);
     EXPECT_NE(twin.room_ref, first.room_ref);
+    EXPECT_EQ(twin.angle, 45);
     EXPECT_TRUE(logged("SALA REPETIDA"));
 }
 
