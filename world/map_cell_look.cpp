@@ -103,17 +103,16 @@ void map_cell::choose_icon() {
 void map_cell::mark_duplicates() {
     constexpr int redraw_time = 65;
     constexpr int redraws_after = 390;
-    for (auto& other : all<map_cell>())
-        if (&other != this && other.room_ref == room_ref) other.angle -= 30;
-
-    const bool may_redraw = room_type == room_kind::normal || room_type == room_kind::big_boss;
-    if (may_redraw && game().room_time > redraws_after)
-        for (auto& other : all<map_cell>())
-            if (&other != this && other.room_ref == room_ref && other.life_time == redraw_time) {
-                other.angle = 45;
-                debug_line("SALA REPETIDA");
-                other.room_ref = draw_room(game().normal_rooms);
-            }
+    const bool may_redraw = (room_type == room_kind::normal || room_type == room_kind::big_boss) &&
+                            game().room_time > redraws_after;
+    for (auto& other : all<map_cell>()) {
+        if (&other == this || other.room_ref != room_ref) continue;
+        other.angle -= 30;
+        if (!may_redraw || other.life_time != redraw_time) continue;
+        other.angle = 45;
+        debug_line("SALA REPETIDA");
+        other.room_ref = draw_room(game().normal_rooms);
+    }
     if (!room_ref) angle = 45;
 }
 
