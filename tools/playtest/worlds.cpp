@@ -269,6 +269,135 @@ std::string spread(std::vector<int> values) {
                        values[values.size() * 99 / 100], values.back());
 }
 
+/// What every player of every seed adds up to.
+struct tally {
+    std::array<world_figures, last_world> worlds;
+    player_figures at_once{"leaving at once"};
+    player_figures lingering{"lingering"};
+    player_figures dying{"after early deaths"};
+    player_figures rerolling{"leaving the first hub again and again"};
+    player_figures quick{"quick"};
+    player_figures quick_dying{"quick after two early deaths"};
+    std::vector<int> arms_carried;
+    int lost = 0;
+
+    std::array<const player_figures*, 6> players() const {
+        return {&at_once, &lingering, &dying, &rerolling, &quick, &quick_dying};
+    }
+};
+
+/// The players of one seed, each in a game of its own from the program's start.
+class seed_check {
+public:
+    seed_check(const run_options& options, std::uint64_t seed, tally& all)
+        : options_(seeded(options, seed)), seed_(seed), all_(all) {}
+    ~seed_check() { all_.lost += static_cast<int>(lost_worlds_.size()); }
+    seed_check(const seed_check&) = delete;
+    seed_check& operator=(const seed_check&) = delete;
+
+    /// Through every world, leaving each hub at once or lingering in it while it loads.
+    void play_straight(player_figures& player, bool lingers) {
+        headless_game session{options_};
+        // Half of the seeds are a seasoned player's, whose first world has a puzzle room.
+        if (seed_ % 2 == 0) game().max_world_reached = last_world;
+        play_up_to(session, last_world, checker(session, player, lingers));
+    }
+
+    /// Dies early, once or a few times over, and then plays a whole run: the worlds of that run
+    /// are laid out among the arms that the deaths left standing.
+    void die_early_then_play() {
+        headless_game session{options_};
+        const early_death death = early_death_for(seed_);
+        const auto checked = checker(
+            session, all_.dying, false,
+            fmt::format(" ({} in world {} at frame {})", death.runs, death.world, death.at));
+        die_early(session, death, checked);
+        all_.arms_carried.push_back(vantle::count<cell_exit>());
+        play_up_to(session, last_world, checked);
+    }
+
+    /// Rerolls the first world from its hub, by the menu and then by dying, and then plays a
+    /// whole run.
+    void reroll_then_play() {
+        headless_game session{options_};
+        for (int exit = 0; exit < 2 * hub_exits; ++exit) {
+            const bool by_death = exit >= hub_exits;
+            const std::string fault =
+                reroll_first_world(session, by_death, all_.worlds[0], all_.rerolling);
+            note(1, all_.rerolling, fault,
+                 fmt::format(" (exit {} {})", exit % hub_exits + 1,
+                             by_death ? "by death" : "by the menu"));
+            // The loading screen stays up for good: no menu opens and no one dies there.
+            if (!game().world_generated) break;
+        }
+        play_up_to(session, last_world, checker(session, all_.rerolling, false, " (then a run)"));
+    }
+
+    /// Wins every world faster than anyone can, after `early_deaths` deaths in the first.
+    void play_quickly(player_figures& player, int early_deaths) {
+        headless_game session{options_};
+        const auto checked = checker(session, player, false);
+        if (early_deaths > 0)
+            die_early(session, {.world = 1, .at = early_death_for(seed_).at, .runs = early_deaths},
+                      checked);
+        play_up_to(session, last_world, checked, quick_stay);
+    }
+
+private:
+    void note(int world, player_figures& player, const std::string& fault,
+              const std::string& detail) {
+        if (fault.empty()) return;
+        lost_worlds_.insert(world);
+        ++all_.worlds[world - 1].faults;
+        ++player.faults;
+        fmt::print("seed {} world {}, {}{}: {}\n", seed_, world, player.name, detail, fault);
+    }
+
+    std::function<void(int)> checker(headless_game& session, player_figures& player, bool lingers,
+                                     const std::string& detail = {}) {
+        return [this, &session, &player, lingers, detail](int world) {
+            note(world, player,
+                 check_world(session, world, lingers, all_.worlds[world - 1], player), detail);
+        };
+    }
+
+    static void die_early(headless_game& session, const early_death& death,
+                          const std::function<void(int)>& checked) {
+        for (int run = 0; run < death.runs; ++run) {
+            play_up_to(session, death.world, checked);
+            while (game().this_biome_time < death.at) session.run();
+            die_and_return(session);
+        }
+    }
+
+    run_options options_;
+    std::uint64_t seed_;
+    tally& all_;
+    std::set<int> lost_worlds_;
+};
+
+void print(const tally& all, int count) {
+    fmt::print("player                                  layouts  faults  most arms  "
+               "longest layout  longest loading  a room twice\n");
+    for (const auto* row : all.players())
+        fmt::print("{:38}  {:7}  {:6}  {:9}  {:7} frames  {:13.2f} s  {:12}\n", row->name,
+                   row->layouts, row->faults, row->most_arms, row->longest_layout,
+                   row->longest_loading, row->rooms_shared);
+    fmt::print("world  frames min/median/p99/max  cells min/median/p99/max  "
+               "puzzle rooms  longest loading  faults\n");
+    double longest_loading = 0;
+    for (int world = 1; const auto& row : all.worlds) {
+        fmt::print("{:5}  {:>25}  {:>24}  {:>12}  {:13.2f} s  {:6}\n", world++, spread(row.frames),
+                   spread(row.cells), fmt::format("{}/{}", row.puzzle_rooms, row.puzzle_quota),
+                   row.longest_loading, row.faults);
+        longest_loading = std::max(longest_loading, row.longest_loading);
+    }
+    fmt::print("arms standing as a run starts after early deaths, min/median/p99/max: {}\n",
+               spread(all.arms_carried));
+    fmt::print("{} of {} worlds winnable for every player, the longest loading {:.2f} s\n",
+               count * last_world - all.lost, count * last_world, longest_loading);
+}
+
 } // namespace
 
 std::string map_fault() {
@@ -292,115 +421,18 @@ std::string map_fault() {
 }
 
 int run_worlds(const run_options& options, int count) {
-    std::array<world_figures, last_world> figures;
-    std::array<player_figures, 6> players{{{"leaving at once"},
-                                           {"lingering"},
-                                           {"after early deaths"},
-                                           {"leaving the first hub again and again"},
-                                           {"quick"},
-                                           {"quick after two early deaths"}}};
-    auto& [at_once, lingering, dying, rerolling, quick, quick_dying] = players;
-    std::vector<int> arms_carried;
-    int lost = 0;
+    tally all;
     for (std::uint64_t seed = options.seed; seed < options.seed + count; ++seed) {
-        std::set<int> lost_worlds;
-        const auto note = [&](int world, player_figures& player, const std::string& fault,
-                              const std::string& detail) {
-            if (fault.empty()) return;
-            lost_worlds.insert(world);
-            ++figures[world - 1].faults;
-            ++player.faults;
-            fmt::print("seed {} world {}, {}{}: {}\n", seed, world, player.name, detail, fault);
-        };
-        const auto checker = [&](headless_game& session, player_figures& player, bool lingers,
-                                 const std::string& detail = {}) {
-            return [&, lingers, detail](int world) {
-                note(world, player,
-                     check_world(session, world, lingers, figures[world - 1], player), detail);
-            };
-        };
-        const auto dies_early = [&](headless_game& session, const early_death& death,
-                                    const std::function<void(int)>& checked) {
-            for (int run = 0; run < death.runs; ++run) {
-                play_up_to(session, death.world, checked);
-                while (game().this_biome_time < death.at) session.run();
-                die_and_return(session);
-            }
-        };
-
-        for (player_figures* player : {&at_once, &lingering}) {
-            headless_game session{seeded(options, seed)};
-            // Half of the seeds are a seasoned player's, whose first world has a puzzle room.
-            if (seed % 2 == 0) game().max_world_reached = last_world;
-            play_up_to(session, last_world, checker(session, *player, player == &lingering));
-        }
-
-        // One who dies early, once or a few times over, and then plays a whole run: the worlds
-        // of that run are laid out among the arms that the deaths left standing.
-        {
-            headless_game session{seeded(options, seed)};
-            const early_death death = early_death_for(seed);
-            const auto checked = checker(
-                session, dying, false,
-                fmt::format(" ({} in world {} at frame {})", death.runs, death.world, death.at));
-            dies_early(session, death, checked);
-            arms_carried.push_back(vantle::count<cell_exit>());
-            play_up_to(session, last_world, checked);
-        }
-
-        // One who rerolls the first world from its hub, by the menu and then by dying, and then
-        // plays a whole run.
-        {
-            headless_game session{seeded(options, seed)};
-            for (int exit = 0; exit < 2 * hub_exits; ++exit) {
-                const bool by_death = exit >= hub_exits;
-                const std::string fault =
-                    reroll_first_world(session, by_death, figures[0], rerolling);
-                note(1, rerolling, fault,
-                     fmt::format(" (exit {} {})", exit % hub_exits + 1,
-                                 by_death ? "by death" : "by the menu"));
-                // The loading screen stays up for good: no menu opens and no one dies there.
-                if (!game().world_generated) break;
-            }
-            play_up_to(session, last_world, checker(session, rerolling, false, " (then a run)"));
-        }
-
-        // One who wins every world faster than anyone can, once straight away and once after
-        // two early deaths.
-        {
-            headless_game session{seeded(options, seed)};
-            play_up_to(session, last_world, checker(session, quick, false), quick_stay);
-        }
-        {
-            headless_game session{seeded(options, seed)};
-            const early_death death{.world = 1, .at = early_death_for(seed).at, .runs = 2};
-            const auto checked = checker(session, quick_dying, false);
-            dies_early(session, death, checked);
-            play_up_to(session, last_world, checked, quick_stay);
-        }
-        lost += static_cast<int>(lost_worlds.size());
+        seed_check players{options, seed, all};
+        players.play_straight(all.at_once, false);
+        players.play_straight(all.lingering, true);
+        players.die_early_then_play();
+        players.reroll_then_play();
+        players.play_quickly(all.quick, 0);
+        players.play_quickly(all.quick_dying, 2);
     }
-
-    fmt::print("player                                  layouts  faults  most arms  "
-               "longest layout  longest loading  a room twice\n");
-    for (const auto& row : players)
-        fmt::print("{:38}  {:7}  {:6}  {:9}  {:7} frames  {:13.2f} s  {:12}\n", row.name,
-                   row.layouts, row.faults, row.most_arms, row.longest_layout, row.longest_loading,
-                   row.rooms_shared);
-    fmt::print("world  frames min/median/p99/max  cells min/median/p99/max  "
-               "puzzle rooms  longest loading  faults\n");
-    double longest_loading = 0;
-    for (int world = 1; const auto& row : figures) {
-        fmt::print("{:5}  {:>25}  {:>24}  {:>12}  {:13.2f} s  {:6}\n", world++, spread(row.frames),
-                   spread(row.cells), fmt::format("{}/{}", row.puzzle_rooms, row.puzzle_quota),
-                   row.longest_loading, row.faults);
-        longest_loading = std::max(longest_loading, row.longest_loading);
-    }
-    fmt::print("arms standing as a run starts after early deaths, min/median/p99/max: {}\n",
-               spread(arms_carried));
-    fmt::print("{} of {} worlds winnable for every player, the longest loading {:.2f} s\n",
-               count * last_world - lost, count * last_world, longest_loading);
-    return lost == 0 ? 0 : 1;
+    print(all, count);
+    return all.lost == 0 ? 0 : 1;
 }
 
 } // namespace vantle
